@@ -1,0 +1,4 @@
+#include "missions/catalogue.h"
+
+void scan_addons() {}
+void sort_addons() {}

@@ -1,0 +1,7 @@
+// mission.h — briefing and mission start.
+#pragma once
+
+extern int sky_type;
+void open_briefing();
+// source 0: the selected mission of the list shown; -1: built-in row hovered_item.
+void start_mission(int source);

@@ -1,0 +1,3 @@
+#include "missions/objectives.h"
+
+void tick_objectives(int) {}

@@ -1,0 +1,91 @@
+// Files for both platform bodies: data paths written the Windows way ('\' separators,
+// any letter case) open unchanged on a case-sensitive file system.
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <string.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+bool exists(const std::string &path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Finds each part of a relative or absolute path without regard to case. Returns the
+// path as it exists on disk, or an empty string when some part is missing.
+std::string resolve_case(const std::string &path) {
+  std::string done;
+  size_t pos = 0;
+  if (!path.empty() && path[0] == '/') {
+    done = "/";
+    pos = 1;
+  }
+  while (pos <= path.size()) {
+    size_t next = path.find('/', pos);
+    if (next == std::string::npos) next = path.size();
+    std::string part = path.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty()) continue;
+    std::string candidate = done.empty() ? part : (done.back() == '/' ? done + part : done + "/" + part);
+    if (part == "." || part == ".." || exists(candidate)) {
+      done = candidate;
+      continue;
+    }
+    DIR *dir = opendir(done.empty() ? "." : done.c_str());
+    if (!dir) return {};
+    std::string found;
+    while (dirent *e = readdir(dir)) {
+      if (strcasecmp(e->d_name, part.c_str()) == 0) {
+        found = e->d_name;
+        break;
+      }
+    }
+    closedir(dir);
+    if (found.empty()) return {};
+    done = done.empty() ? found : (done.back() == '/' ? done + found : done + "/" + found);
+  }
+  return done;
+}
+
+}  // namespace
+
+FILE *plat_fopen(const char *path, const char *mode) {
+  if (!path || !mode) return nullptr;
+  std::string p(path);
+  for (char &c : p)
+    if (c == '\\') c = '/';
+  if (FILE *f = fopen(p.c_str(), mode)) return f;
+  bool writing = mode[0] == 'w' || mode[0] == 'a';
+  if (writing) return nullptr;
+  std::string real = resolve_case(p);
+  if (real.empty()) return nullptr;
+  return fopen(real.c_str(), mode);
+}
+
+void plat_list_files(const char *folder, const char *suffix,
+                     void (*callback)(const char *name, void *context), void *context) {
+  if (!folder || !suffix || !callback) return;
+  std::string f(folder);
+  for (char &c : f)
+    if (c == '\\') c = '/';
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  std::string real = exists(f) ? f : resolve_case(f);
+  if (real.empty()) return;
+  DIR *dir = opendir(real.c_str());
+  if (!dir) return;
+  size_t sl = strlen(suffix);
+  while (dirent *e = readdir(dir)) {
+    size_t nl = strlen(e->d_name);
+    if (nl < sl || strcasecmp(e->d_name + nl - sl, suffix) != 0) continue;
+    struct stat st;
+    std::string full = real + "/" + e->d_name;
+    if (stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    callback(e->d_name, context);
+  }
+  closedir(dir);
+}

@@ -1,0 +1,56 @@
+// platform.h — the operating-system services the game uses: one window, its events,
+// keyboard and mouse, the clock, message boxes, run-time libraries and files.
+// Two bodies: platform_sdl (the real program) and platform_headless (tests).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Window. The game always sees a 640 x 480 client area; the real window may be larger
+// (integer scale in a window, letterboxed in full screen) and maps back to it.
+constexpr int PLAT_VIEW_W = 640, PLAT_VIEW_H = 480;
+bool plat_create_window(const char *title, int full_screen, int scale);
+void plat_destroy_window();
+bool plat_has_window();
+void *plat_native_window();  // the SDL_Window of the real body; null headless
+// Real window drawing-area size and where the 640 x 480 view lands inside it.
+void plat_view_rect(int *x, int *y, int *w, int *h);
+
+// Event pump. Returns PLAT_NO_MESSAGE when nothing is waiting, PLAT_MESSAGE when one
+// message was handled, PLAT_DESTROY when the window was closed.
+enum PlatMessage { PLAT_NO_MESSAGE = 0, PLAT_MESSAGE = 1, PLAT_DESTROY = 2 };
+PlatMessage plat_pump_message();
+bool plat_is_foreground();
+
+// Keyboard and mouse buttons as 256 bytes indexed by Windows virtual-key code,
+// bit 7 set while down.
+void plat_get_keyboard_state(uint8_t state[256]);
+
+// Cursor in view pixels (0..639, 0..479).
+void plat_get_cursor(int *x, int *y);
+void plat_set_cursor(int x, int y);
+void plat_show_cursor(bool show);
+
+// Milliseconds since some fixed moment; wraps like a 32-bit counter.
+uint32_t plat_time_ms();
+void plat_sleep(uint32_t ms);
+// One turn of a busy wait on the clock (a pause instruction on real hardware).
+void plat_spin();
+void plat_time_begin_period(uint32_t ms);
+void plat_time_end_period(uint32_t ms);
+
+// Message box with an OK button; the text also goes to stderr.
+void plat_message_box(const char *caption, const char *text);
+
+// Run-time libraries, looked up beside the program first.
+void *plat_load_library(const char *name);
+void *plat_get_proc(void *library, const char *name);
+void plat_free_library(void *library);
+
+// Lists the plain files of a folder whose names end in suffix (case-insensitive), in
+// the order the folder gives them. Calls back once per name.
+void plat_list_files(const char *folder, const char *suffix,
+                     void (*callback)(const char *name, void *context), void *context);
+
+// Opens a data file. '\' works as a separator, and a path that does not exist as
+// written is looked up part by part without regard to case.
+FILE *plat_fopen(const char *path, const char *mode);

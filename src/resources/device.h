@@ -1,0 +1,6 @@
+// device.h — the graphics device and the frame skeleton.
+#pragma once
+
+bool create_device();   // device, fixed states and the file-backed texture slots
+void release_device();  // every texture slot, then the device
+void draw_frame();      // clear, begin, scene, end, present (with the lost-device path)

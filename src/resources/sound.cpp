@@ -1,0 +1,75 @@
+#include "resources/sound.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "combat/camera.h"
+#include "platform/platform.h"
+#include "resources/ovda.h"
+#include "shell/settings.h"
+
+namespace {
+void *library = nullptr;
+DSinitFn ds_init;
+DSendFn ds_end;
+DSloadFn ds_load;
+DSreleaseFn ds_release;
+DSplayFn ds_play;
+
+const char *const shared_clips[14] = {
+  "bang1", "bang2", "bang3", "bang4", "hit1", "hit2", "hit3",
+  "bang", "hyu", "ka", "can", "cco", "dan", "bang5",
+};
+}  // namespace
+
+bool load_sound_library() {
+  library = plat_load_library("ovda.so");
+  if (!library) return false;
+  ds_init = reinterpret_cast<DSinitFn>(plat_get_proc(library, "DSinit"));
+  ds_end = reinterpret_cast<DSendFn>(plat_get_proc(library, "DSend"));
+  ds_load = reinterpret_cast<DSloadFn>(plat_get_proc(library, "DSload"));
+  ds_release = reinterpret_cast<DSreleaseFn>(plat_get_proc(library, "DSrelease"));
+  ds_play = reinterpret_cast<DSplayFn>(plat_get_proc(library, "DSplay"));
+  // A library without all of its entry points would crash on the first call.
+  if (!ds_init || !ds_end || !ds_load || !ds_release || !ds_play) {
+    plat_free_library(library);
+    library = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void start_sound() {
+  settings.sound_enabled = ds_init ? ds_init(plat_native_window()) : 0;
+}
+
+void load_shared_clips() {
+  char path[64];
+  for (int i = 0; i < 14; i++) {
+    snprintf(path, sizeof path, "./vond/sound/%s.wav", shared_clips[i]);
+    sound_load(path, i);
+  }
+}
+
+void stop_sound_library() {
+  if (ds_end && settings.sound_enabled) ds_end();
+  if (library) plat_free_library(library);
+  library = nullptr;
+  ds_init = nullptr; ds_end = nullptr; ds_load = nullptr; ds_release = nullptr; ds_play = nullptr;
+}
+
+void sound_load(const char *path, int slot) {
+  if (settings.sound_enabled && ds_load) ds_load(path, slot);
+}
+
+void sound_release(int slot) {
+  if (ds_release) ds_release(slot);
+}
+
+void play_sound_at(float x, float y, float z, int clip, int8_t loudness) {
+  if (!settings.sound_enabled || !ds_play) return;
+  float dx = x - camera_pos[0], dy = y - camera_pos[1], dz = z - camera_pos[2];
+  float d = 3.0f * sqrtf(dx * dx + dy * dy + dz * dz);
+  if ((int)d >= 100) return;
+  ds_play(clip, (int)((100.0f - d) * loudness * 0.01f), 0);
+}

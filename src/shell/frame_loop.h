@@ -1,0 +1,22 @@
+// frame_loop.h — the entry point, start-up and shutdown, the message loop and the
+// 30 ms frame with its pacing.
+#pragma once
+#include <cstdint>
+
+extern int32_t running;
+extern uint32_t last_frame_end;
+extern int32_t time_balance;
+extern int32_t frames_this_second;
+extern uint32_t fps_stamp;
+extern int32_t fps;
+
+// The program: 0 on a failed start, 1 after a normal exit.
+int vond_main();
+bool create_main_window(int show);
+bool init_game();
+void run_message_loop();
+void shutdown_game();
+void run_frame();
+void pace_frame();
+void count_fps();
+void show_error(const char *caption, const char *format, ...);
