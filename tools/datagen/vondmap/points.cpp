@@ -402,3 +402,18 @@ bool compile_point_file(const char *source_path, const char *pd1_path, const cha
   fclose(out);
   return true;
 }
+
+int run_point_compiler(const char *source_path, const char *pd1_path) {
+  std::string msg_path = pd1_path;
+  if (msg_path.size() < 3) {
+    fprintf(stderr, "%s: output name too short\n", pd1_path);
+    return 2;
+  }
+  msg_path.replace(msg_path.size() - 3, 3, "msg");
+  std::string error;
+  if (!compile_point_file(source_path, pd1_path, msg_path.c_str(), &error)) {
+    fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

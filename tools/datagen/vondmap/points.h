@@ -34,3 +34,7 @@ bool compile_points(const std::string &source, const std::string &source_name,
 // Reads source_path and writes pd1_path and msg_path; false with *error on failure.
 bool compile_point_file(const char *source_path, const char *pd1_path, const char *msg_path,
                         std::string *error);
+
+// `vondmap <source.pts> <output.pd1>`: writes the .pd1 and, beside it, the .msg (the
+// output path with its last three characters replaced, as the game finds it). Exit status.
+int run_point_compiler(const char *source_path, const char *pd1_path);

@@ -42,6 +42,8 @@
 #include <utility>
 #include <vector>
 
+#include "points.h"
+
 namespace {
 
 const int MAX_BLOCKS = 160;
@@ -401,6 +403,9 @@ void putf(std::vector<uint8_t> &out, float f) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Point sources (.pts) become the level's .pd1 and .msg (points.cpp).
+  if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".pts") == 0)
+    return run_point_compiler(argv[1], argv[2]);
   if (argc != 3) {
     std::fprintf(stderr, "usage: vondmap <source.map> <output.bd1>\n");
     return 2;
