@@ -8,8 +8,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export SDL_AUDIODRIVER=dummy
 
-if [ "${2:-}" = "--under-xvfb" ]; then
-  cd "$game"
+start_game() {  # sets pid and wid
   ./vondpack & pid=$!
   wid=""
   for _ in $(seq 150); do
@@ -18,6 +17,37 @@ if [ "${2:-}" = "--under-xvfb" ]; then
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
+  # Xvfb has no window manager: hand the focus over directly.
+  [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null
+  sleep 1
+}
+
+# Leaves the title with the given xdotool action, then ends the program with Esc on the
+# mission list; the title must not end the program, the list must, with status 0.
+leave_title_then_escape() {
+  start_game
+  if [ -z "$wid" ]; then
+    fail "no window appeared"
+    kill $pid 2>/dev/null
+    return
+  fi
+  xdotool "$@"
+  sleep 1
+  kill -0 $pid 2>/dev/null || fail "'$*' on the title ended the program"
+  xdotool key Escape
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    fail "Esc after '$*' did not end the program: not on the mission list"
+    kill $pid
+  fi
+  wait $pid
+  status=$?
+  [ $status = 0 ] || fail "exit status $status after Esc on the mission list"
+}
+
+if [ "${2:-}" = "--under-xvfb" ]; then
+  cd "$game"
+  start_game
   if [ -z "$wid" ]; then
     fail "no window appeared"
     kill $pid 2>/dev/null
@@ -27,21 +57,12 @@ if [ "${2:-}" = "--under-xvfb" ]; then
   info=$(xwininfo -id "$wid")
   grep -q "Width: 640$" <<<"$info" || fail "client width: $(grep Width <<<"$info")"
   grep -q "Height: 480$" <<<"$info" || fail "client height: $(grep Height <<<"$info")"
-  # Xvfb has no window manager: hand the focus over directly.
-  xdotool windowfocus "$wid" 2>/dev/null
-  sleep 1
-  xdotool key Escape  # title -> mission list
-  sleep 1
-  kill -0 $pid 2>/dev/null || fail "the first Esc (on the title) ended the program"
-  xdotool key Escape  # mission list -> end
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $pid 2>/dev/null; then
-    fail "the second Esc (on the mission list) did not end the program"
-    kill $pid
-  fi
-  wait $pid
-  status=$?
-  [ $status = 0 ] || fail "exit status $status after Esc on the mission list"
+  kill $pid
+  wait $pid 2>/dev/null
+
+  leave_title_then_escape key Escape
+  leave_title_then_escape key Return
+  leave_title_then_escape mousemove 100 100 click 1  # the window sits at (0, 0)
   exit $((failures > 0))
 fi
 
