@@ -40,8 +40,12 @@ OVDA_EXPORT void DSend() {
   Mix_HaltChannel(-1);
   for (int i = 0; i < SLOTS; i++) DSrelease(i);
   Mix_CloseAudio();
+  Mix_Quit();
   channels = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // When the game itself does not use SDL, nothing else holds it: release all of it, so
+  // that unloading this library leaves nothing behind.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   open = false;
 }
 

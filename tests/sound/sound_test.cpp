@@ -94,7 +94,9 @@ struct Ovda {
   DSverFn ver;
   bool open() {
     std::string path = std::string(VOND_GAME_DIR) + "/ovda.so";
-    lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose, as in the game, which links SDL itself: an unmapped SDL
+    // would turn its few start-up allocations into reported leaks.
+    lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!lib) return false;
     init = reinterpret_cast<DSinitFn>(dlsym(lib, "DSinit"));
     end = reinterpret_cast<DSendFn>(dlsym(lib, "DSend"));
