@@ -59,10 +59,22 @@ const KeyMap key_map[] = {
   {SDL_SCANCODE_F10, 0x79}, {SDL_SCANCODE_F11, 0x7A}, {SDL_SCANCODE_F12, 0x7B},
 };
 
-// Virtual-key code of a key event. Letters follow the keyboard layout, as Windows
-// virtual-key codes do; every other key goes by its position.
+// Virtual-key code of a key event. Letters and the punctuation keys follow the keyboard
+// layout, as Windows virtual-key codes do (on AZERTY the key marked A is 'A'); every other
+// key, and any key whose character has no code of its own, goes by its position.
 uint8_t vk_of(const SDL_Keysym &k) {
   if (k.sym >= SDLK_a && k.sym <= SDLK_z) return (uint8_t)(0x41 + (k.sym - SDLK_a));
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9 && k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_0)
+    return (uint8_t)(0x30 + (k.sym - SDLK_0));
+  if (k.scancode != SDL_SCANCODE_NONUSBACKSLASH) {
+    static const struct { SDL_Keycode sym; uint8_t vk; } punctuation[] = {
+      {SDLK_SLASH, 0xBF}, {SDLK_SEMICOLON, 0xBA}, {SDLK_EQUALS, 0xBB}, {SDLK_MINUS, 0xBD},
+      {SDLK_BACKQUOTE, 0xC0}, {SDLK_LEFTBRACKET, 0xDB}, {SDLK_RIGHTBRACKET, 0xDD},
+      {SDLK_BACKSLASH, 0xDC}, {SDLK_COMMA, 0xBC}, {SDLK_PERIOD, 0xBE}, {SDLK_QUOTE, 0xDE},
+    };
+    for (const auto &p : punctuation)
+      if (k.sym == p.sym) return p.vk;
+  }
   if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z)
     return (uint8_t)(0x41 + (k.scancode - SDL_SCANCODE_A));
   for (const KeyMap &m : key_map)
