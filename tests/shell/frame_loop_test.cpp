@@ -60,6 +60,37 @@ TEST(Pacing, ShortWaitsArePolledWithoutSleeping) {
   EXPECT_EQ(last_frame_end, 1030u);
 }
 
+TEST(Pacing, BalanceClimbsWithQuickFramesAndFallsWithSlowOnes) {
+  struct Frame { uint32_t work_ms; int32_t balance; uint32_t length; } frames[] = {
+    {5, 25, 5},     // 25 ms left: kept as balance, no wait
+    {5, 25, 30},    // 25 more would make 50: wait out the slot, balance unchanged
+    {29, 26, 29},   // 1 ms left: 26 stays below 30, kept
+    {30, 26, 30},   // exactly on time: nothing left, nothing owed
+    {45, 11, 45},   // 15 over
+    {70, -29, 70},  // 40 over
+    {32, -30, 32},  // 2 over: floored at -30
+    {20, -20, 20},  // quick frames make the debt up before any waiting
+  };
+  reset_pacing(5000, 0);
+  headless_set_clock(5000);
+  for (const Frame &f : frames) {
+    uint32_t start = last_frame_end;
+    headless_advance_clock(f.work_ms);
+    pace_frame();
+    EXPECT_EQ(time_balance, f.balance) << "frame of " << f.work_ms << " ms";
+    EXPECT_EQ(last_frame_end - start, f.length) << "frame of " << f.work_ms << " ms";
+  }
+}
+
+TEST(Pacing, FirstFrameOwesNothing) {
+  reset_pacing(0, 0);
+  headless_set_clock(123456);
+  pace_frame();
+  EXPECT_EQ(time_balance, 0);
+  EXPECT_EQ(last_frame_end, 123456u);
+  EXPECT_TRUE(headless_timing().sleeps.empty());
+}
+
 TEST(Random, ClassicSequenceInRange) {
   vond_srand(1);
   EXPECT_EQ(vond_rand(), 41);
