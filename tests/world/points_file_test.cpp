@@ -65,8 +65,7 @@ TEST(PointFile, CountsAreClampedAndShortFilesKeepWholeRecords) {
   EXPECT_EQ(point_count, 256);
 
   std::vector<uint8_t> bytes = encode(std::vector<RawPoint>(3, RawPoint{1, 2, 3, 0, 3, 0, 0, 1}));
-  bytes.resize(bytes.size() - 5);  // the third record is cut short
-  write_file(dir + "d.pd1", bytes);
+  write_file(dir + "d.pd1", bytes.data(), 2 + 2 * 20 + 15);  // the third record is cut short
   load_point_file(dir.c_str(), "d.pd1");
   EXPECT_EQ(point_count, 2);
 
