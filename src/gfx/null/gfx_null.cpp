@@ -125,6 +125,8 @@ int gfx_null_font_height(int font) {
 int gfx_null_live_textures() { return st().textures.live(); }
 int gfx_null_live_meshes() { return st().meshes.live(); }
 
+const char *gfx_device_description() { return "null"; }
+
 bool gfx_create() {
   if (st().fail_create) return false;
   st().created = true;
