@@ -550,6 +550,10 @@ int gfx_present() {
 // An OpenGL context is not lost the way a Direct3D device is; nothing to restore.
 bool gfx_reset() { return has_device(); }
 
+void gfx_finish() {
+  if (has_device()) glFinish();
+}
+
 bool gfx_read_back_buffer(uint32_t *argb_out) {
   if (!has_device()) return false;
   std::vector<uint32_t> rows((size_t)PLAT_VIEW_W * PLAT_VIEW_H);

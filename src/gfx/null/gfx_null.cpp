@@ -179,6 +179,8 @@ bool gfx_reset() {
   return !st().fail_reset;
 }
 
+void gfx_finish() {}
+
 bool gfx_read_back_buffer(uint32_t *argb_out) {
   if (st().device_kind < 0) return false;
   for (int i = 0; i < PLAT_VIEW_W * PLAT_VIEW_H; i++) argb_out[i] = st().back_colour;
