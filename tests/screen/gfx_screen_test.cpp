@@ -107,9 +107,9 @@ TEST_F(Screen, TexturedMeshFadesTowardTheFogColourLinearlyWithDepth) {
     EXPECT_RGB_NEAR(px(sx, sy), white, white, fog_blue, 3) << "depth " << c.depth;
   }
   gfx_set_fog_enable(false);
-  // Mirrored through its centre the quad runs counter-clockwise on screen: culled.
+  // Turned half about x the quad shows its back, counter-clockwise on screen: culled.
   gfx_clear(GFX_CLEAR_TARGET | GFX_CLEAR_ZBUFFER, FRAME_CLEAR_COLOUR, 1.0f);
-  draw_mesh(0.0f, 0.0f, 10.0f, 0, 0, 0, -1.0f, 11, 10);
+  draw_mesh(0.0f, 0.0f, 10.0f, 3.1415927f, 0, 0, 1.0f, 11, 10);
   read_frame("culled");
   EXPECT_EQ(px(320, 240) & 0xFFFFFF, 0x0F0F0Fu);
   release_mesh(10);
