@@ -198,3 +198,30 @@ TEST(Mips, FullChainHalvesToOnePixelWithBoxFilter) {
   gfx_build_mips(&img, 1);
   EXPECT_EQ(img.levels.size(), 1u);
 }
+
+TEST(Decoders, CutAndScrambledFilesNeverReadOutOfBounds) {
+  Bytes dxt5 = fixture::dds_header(5, 6, 0x35545844);
+  for (int i = 0; i < 4 * 16; i++) dxt5.push_back((uint8_t)(i * 37));
+  const Bytes files[] = {
+    fixture::bmp(3, 2, 8, {{0, 1, 2}, {3, 3, 0}}, {0xFF0000, 0x00FF00}),
+    fixture::bmp(3, 3, 24, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
+    fixture::dds_argb(3, 2, {1, 2, 3, 4, 5, 6}),
+    dxt5,
+  };
+  uint32_t seed = 12345;
+  for (const Bytes &file : files) {
+    GfxImage img;
+    for (size_t n = 0; n < file.size(); n++) gfx_decode_image(file.data(), n, &img);
+    for (int round = 0; round < 2000; round++) {
+      Bytes b = file;
+      for (int k = 0; k < 4; k++) {
+        seed = seed * 1103515245u + 12345u;
+        b[(seed >> 8) % b.size()] = (uint8_t)(seed >> 20);
+      }
+      if (gfx_decode_image(b.data(), b.size(), &img)) {
+        ASSERT_EQ(img.levels[0].size(), (size_t)img.width * img.height);
+        gfx_build_mips(&img, 0);
+      }
+    }
+  }
+}

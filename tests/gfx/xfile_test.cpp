@@ -112,3 +112,22 @@ TEST(XFile, DeepNestingIsSkippedWithoutRunningOutOfStack) {
   ASSERT_TRUE(parse(text, &m));
   EXPECT_EQ(m.vertices.size(), 3u);
 }
+
+TEST(XFile, CutAndScrambledFilesNeverReadOutOfBounds) {
+  std::string file = two_frames;
+  GfxMeshData m;
+  for (size_t n = 0; n < file.size(); n++) gfx_parse_x(file.data(), n, &m);
+  uint32_t seed = 99;
+  const char junk[] = "{};,\"0123456789-.eE x";
+  for (int round = 0; round < 3000; round++) {
+    std::string t = file;
+    for (int k = 0; k < 3; k++) {
+      seed = seed * 1103515245u + 12345u;
+      t[16 + (seed >> 8) % (t.size() - 16)] = junk[(seed >> 20) % (sizeof junk - 1)];
+    }
+    if (gfx_parse_x(t.data(), t.size(), &m)) {
+      for (const auto &s : m.subsets)
+        for (uint32_t i : s) ASSERT_LT(i, m.vertices.size());
+    }
+  }
+}

@@ -213,6 +213,18 @@ TEST_F(Screen, SystemFontDrawsCentredTextClippedToItsRectangle) {
   EXPECT_LE(max_y, 340 + 18);
   for (int y = 5; y < 20; y++)
     for (int x = 0; x < 100; x++) EXPECT_EQ(px(x, y) & 0xFFFFFF, 0x0F0F0Fu) << x << "," << y;
+
+  // Line breaks start new lines at the left edge; Shift-JIS bytes draw as Japanese.
+  gfx_clear(GFX_CLEAR_TARGET, FRAME_CLEAR_COLOUR, 1.0f);
+  gfx_draw_text(font_table[0], "ONE\r\nTWO\n\x93\xfa\x96\x7b", 230, 180, 640, 480, GFX_DT_LEFT, 0xFFFFFFFF);
+  read_frame("system_font_lines");
+  int lit_rows[3] = {0, 0, 0};
+  for (int band = 0; band < 3; band++)
+    for (int y = 180 + band * 20; y < 180 + band * 20 + 18; y++)
+      for (int x = 230; x < 300; x++) lit_rows[band] += red(px(x, y)) > 128;
+  for (int band = 0; band < 3; band++) EXPECT_GT(lit_rows[band], 10) << band;
+  for (int y = 170; y < 480; y++)
+    for (int x = 0; x < 230; x++) ASSERT_EQ(px(x, y) & 0xFFFFFF, 0x0F0F0Fu);
   release_font();
 }
 
