@@ -54,7 +54,7 @@
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus) \
   X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer) X(PFNGLREADPIXELSPROC, glReadPixels) \
   X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers) X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers) \
-  X(PFNGLFINISHPROC, glFinish)
+  X(PFNGLFINISHPROC, glFinish) X(PFNGLCOLORMASKPROC, glColorMask)
 
 namespace {
 
@@ -541,6 +541,11 @@ int gfx_present() {
   bool exact = w % PLAT_VIEW_W == 0 && h % PLAT_VIEW_H == 0;
   glBlitFramebuffer(0, 0, PLAT_VIEW_W, PLAT_VIEW_H, x, wh - y - h, x + w, wh - y, GL_COLOR_BUFFER_BIT,
                     exact ? GL_NEAREST : GL_LINEAR);
+  // Blending leaves odd values in the back buffer's alpha; a composited desktop must
+  // not take them for window transparency.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   SDL_GL_SwapWindow(g.window);
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
   glViewport(0, 0, PLAT_VIEW_W, PLAT_VIEW_H);
