@@ -2,6 +2,7 @@
 // per material, texture coordinates, vertex order, and broken files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "gfx/common/gfx_common.h"
@@ -90,7 +91,8 @@ TEST(XFile, BadFacesAreLeftOutAndBrokenFilesRefused) {
 
   const char *const broken[] = {
     "",                                                          // empty
-    "xof 0302bin 0032",                                          // binary form
+    "xof 0302bin 0032",                                          // binary, no mesh
+    "xof 0302tzip0032",                                          // compressed form
     "xof 0302txt 0032\n",                                        // no mesh
     "xof 0302txt 0032\nMesh { 3; 0;0;0;, 1;0;0;",                // cut short
     "xof 0302txt 0032\nMesh { 99999999; 0;0;0; }",               // count past the limit
@@ -130,4 +132,50 @@ TEST(XFile, CutAndScrambledFilesNeverReadOutOfBounds) {
         for (uint32_t i : s) ASSERT_LT(i, m.vertices.size());
     }
   }
+}
+
+namespace {
+
+// Writer of the binary form's tokens.
+struct BinaryX {
+  std::string s = "xof 0302bin 0032";
+  void word(uint16_t t) { s += (char)(t & 255); s += (char)(t >> 8); }
+  void dword(uint32_t v) { word((uint16_t)(v & 0xFFFF)); word((uint16_t)(v >> 16)); }
+  void name(const std::string &n) { word(1); dword((uint32_t)n.size()); s += n; }
+  void open() { word(10); }
+  void close() { word(11); }
+  void ints(std::initializer_list<uint32_t> v) { word(6); dword((uint32_t)v.size()); for (uint32_t x : v) dword(x); }
+  void floats(std::initializer_list<float> v) {
+    word(7);
+    dword((uint32_t)v.size());
+    for (float f : v) { uint32_t b; memcpy(&b, &f, 4); dword(b); }
+  }
+};
+
+}  // namespace
+
+TEST(XFile, BinaryFormReadsLikeTheText) {
+  BinaryX x;
+  x.word(31); x.name("Frame"); x.open(); x.word(5); x.s += std::string(16, '\x7f'); x.word(14); x.word(15); x.close();
+  x.name("Frame"); x.name("Root"); x.open();
+  x.name("FrameTransformMatrix"); x.open();
+  x.floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, 0, 1}); x.close();
+  x.name("Mesh"); x.open();
+  x.ints({4}); x.floats({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0});
+  x.ints({1, 4, 0, 1, 2, 3});
+  x.name("MeshTextureCoords"); x.open(); x.ints({4}); x.floats({0, 0, 1, 0, 1, 1, 0, 1}); x.close();
+  x.close();
+  x.close();
+  GfxMeshData m;
+  ASSERT_TRUE(gfx_parse_x(x.s.data(), x.s.size(), &m));
+  ASSERT_EQ(m.vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(m.vertices[2].x, 1.0f);
+  EXPECT_FLOAT_EQ(m.vertices[2].y, 4.0f);  // moved up 3 by the frame
+  EXPECT_FLOAT_EQ(m.vertices[3].v, 1.0f);
+  ASSERT_EQ(m.subsets.size(), 1u);
+  EXPECT_EQ(m.subsets[0], (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+  // Cut anywhere, or with a list longer than the file, it is refused without harm.
+  for (size_t n = 16; n < x.s.size(); n++) gfx_parse_x(x.s.data(), n, &m);
+  std::string long_list = x.s.substr(0, 16) + std::string("\x06\x00\xff\xff\xff\x7f", 6);
+  EXPECT_FALSE(gfx_parse_x(long_list.data(), long_list.size(), &m));
 }

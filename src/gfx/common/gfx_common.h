@@ -32,8 +32,8 @@ struct GfxMeshData {
   std::vector<std::vector<uint32_t>> subsets;  // three vertex indexes per triangle
 };
 
-// The text form of the X format ("xof 0302txt"). False when the file is not one, or
-// holds no mesh.
+// The X format, text ("xof 0302txt") or binary ("xof 0302bin"). False when the file is
+// neither, or holds no mesh.
 bool gfx_parse_x(const char *text, size_t size, GfxMeshData *out);
 
 // The whole of an open file; false on a read error or when larger than max_bytes.

@@ -1,4 +1,4 @@
-// The text form of the X mesh format. Every Mesh of the file, inside frames or at the
+// The X mesh format, text and binary. Every Mesh of the file, inside frames or at the
 // top, goes into one mesh: its vertices moved by the transforms of the frames around
 // it, its polygons split into fans, its faces grouped by material (the materials of
 // later meshes follow those of earlier ones). Vertex order stays that of the file, which
@@ -19,14 +19,118 @@ constexpr int64_t MAX_FACE_CORNERS = 4096;
 
 enum TokenKind { TOK_END, TOK_OPEN, TOK_CLOSE, TOK_WORD, TOK_STRING };
 
+uint32_t rd16(const char *p) { return (uint32_t)(uint8_t)p[0] | (uint32_t)(uint8_t)p[1] << 8; }
+uint32_t rd32(const char *p) { return rd16(p) | rd16(p + 2) << 16; }
+
+// Tokens of the binary form.
+enum BinaryToken {
+  BIN_NAME = 1, BIN_STRING = 2, BIN_INTEGER = 3, BIN_GUID = 5, BIN_INTEGER_LIST = 6, BIN_FLOAT_LIST = 7,
+  BIN_OPEN = 10, BIN_CLOSE = 11, BIN_COMMA = 19, BIN_SEMICOLON = 20, BIN_TEMPLATE = 31,
+};
+
+// Both forms of the file come out as one stream of tokens: braces, names, strings and
+// numbers (a binary list gives one number token per element).
 struct Reader {
   const char *p = nullptr, *end = nullptr;
   TokenKind kind = TOK_END;
   std::string word;
   bool failed = false;
+  bool binary = false;
+  int float_size = 4;
+  bool has_value = false;  // a binary number, already decoded
+  double value = 0;
+  std::vector<double> pending;
+  size_t pending_at = 0;
+
+  bool take(size_t n) { return (size_t)(end - p) >= n; }
+
+  void next_binary() {
+    word.clear();
+    has_value = false;
+    if (pending_at < pending.size()) {
+      kind = TOK_WORD;
+      has_value = true;
+      value = pending[pending_at++];
+      return;
+    }
+    pending.clear();
+    pending_at = 0;
+    for (;;) {
+      if (!take(2)) { kind = TOK_END; return; }
+      uint32_t token = rd16(p);
+      p += 2;
+      switch (token) {
+        case BIN_OPEN: kind = TOK_OPEN; return;
+        case BIN_CLOSE: kind = TOK_CLOSE; return;
+        case BIN_COMMA: case BIN_SEMICOLON: continue;
+        case BIN_GUID:
+          if (!take(16)) { failed = true; kind = TOK_END; return; }
+          p += 16;
+          continue;
+        case BIN_TEMPLATE: kind = TOK_WORD; word = "template"; return;
+        case BIN_NAME: case BIN_STRING: {
+          if (!take(4)) { failed = true; kind = TOK_END; return; }
+          uint32_t n = rd32(p);
+          p += 4;
+          if (!take(n)) { failed = true; kind = TOK_END; return; }
+          word.assign(p, n);
+          p += n;
+          if (token == BIN_STRING) {
+            if (!take(2)) { failed = true; kind = TOK_END; return; }
+            p += 2;  // the string's closing separator
+          }
+          kind = token == BIN_NAME ? TOK_WORD : TOK_STRING;
+          return;
+        }
+        case BIN_INTEGER:
+          if (!take(4)) { failed = true; kind = TOK_END; return; }
+          kind = TOK_WORD;
+          has_value = true;
+          value = rd32(p);
+          p += 4;
+          return;
+        case BIN_INTEGER_LIST: case BIN_FLOAT_LIST: {
+          if (!take(4)) { failed = true; kind = TOK_END; return; }
+          uint32_t n = rd32(p);
+          p += 4;
+          size_t size = token == BIN_INTEGER_LIST ? 4 : (size_t)float_size;
+          if ((size_t)(end - p) / size < n) { failed = true; kind = TOK_END; return; }
+          pending.resize(n);
+          for (uint32_t i = 0; i < n; i++, p += size) {
+            if (token == BIN_INTEGER_LIST) {
+              pending[i] = rd32(p);
+            } else if (float_size == 8) {
+              uint64_t bits = (uint64_t)rd32(p) | (uint64_t)rd32(p + 4) << 32;
+              double d;
+              memcpy(&d, &bits, 8);
+              pending[i] = d;
+            } else {
+              uint32_t bits = rd32(p);
+              float f;
+              memcpy(&f, &bits, 4);
+              pending[i] = f;
+            }
+          }
+          if (n == 0) continue;
+          return next_binary();
+        }
+        default:
+          // Template member types and punctuation: only met inside skipped templates.
+          if (token >= 12 && token <= 52) {
+            kind = TOK_WORD;
+            word = "?";
+            return;
+          }
+          failed = true;
+          kind = TOK_END;
+          return;
+      }
+    }
+  }
 
   // Separators ';' and ',' carry no meaning for a reader that knows each layout.
   void next() {
+    if (binary) return next_binary();
     for (;;) {
       while (p < end && (isspace((unsigned char)*p) || *p == ';' || *p == ',')) p++;
       if (p < end && (*p == '#' || (*p == '/' && p + 1 < end && p[1] == '/'))) {
@@ -54,6 +158,11 @@ struct Reader {
 
   bool number(double *out) {
     if (kind != TOK_WORD) { failed = true; return false; }
+    if (has_value) {
+      *out = value;
+      next();
+      return true;
+    }
     char *stop = nullptr;
     double v = strtod(word.c_str(), &stop);
     if (stop == word.c_str() || *stop) { failed = true; return false; }
@@ -240,8 +349,14 @@ void read_frame_body(Reader &r, Builder &b, const GfxMatrix &parent, int depth, 
 bool gfx_parse_x(const char *text, size_t size, GfxMeshData *out) {
   out->vertices.clear();
   out->subsets.clear();
-  if (size < 16 || memcmp(text, "xof ", 4) != 0 || memcmp(text + 8, "txt ", 4) != 0) return false;
+  if (size < 16 || memcmp(text, "xof ", 4) != 0) return false;
   Reader r;
+  if (memcmp(text + 8, "bin ", 4) == 0) {
+    r.binary = true;
+  } else if (memcmp(text + 8, "txt ", 4) != 0) {
+    return false;  // the compressed forms are not read
+  }
+  r.float_size = memcmp(text + 12, "0064", 4) == 0 ? 8 : 4;
   r.p = text + 16;
   r.end = text + size;
   r.next();
