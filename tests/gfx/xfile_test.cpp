@@ -178,4 +178,15 @@ TEST(XFile, BinaryFormReadsLikeTheText) {
   for (size_t n = 16; n < x.s.size(); n++) gfx_parse_x(x.s.data(), n, &m);
   std::string long_list = x.s.substr(0, 16) + std::string("\x06\x00\xff\xff\xff\x7f", 6);
   EXPECT_FALSE(gfx_parse_x(long_list.data(), long_list.size(), &m));
+  uint32_t seed = 7;
+  for (int round = 0; round < 3000; round++) {
+    std::string t = x.s;
+    for (int k = 0; k < 3; k++) {
+      seed = seed * 1103515245u + 12345u;
+      t[16 + (seed >> 8) % (t.size() - 16)] = (char)(seed >> 20);
+    }
+    if (gfx_parse_x(t.data(), t.size(), &m))
+      for (const auto &sub : m.subsets)
+        for (uint32_t i : sub) ASSERT_LT(i, m.vertices.size());
+  }
 }
