@@ -185,8 +185,9 @@ TEST(XFile, BinaryFormReadsLikeTheText) {
       seed = seed * 1103515245u + 12345u;
       t[16 + (seed >> 8) % (t.size() - 16)] = (char)(seed >> 20);
     }
-    if (gfx_parse_x(t.data(), t.size(), &m))
+    if (gfx_parse_x(t.data(), t.size(), &m)) {
       for (const auto &sub : m.subsets)
         for (uint32_t i : sub) ASSERT_LT(i, m.vertices.size());
+    }
   }
 }
