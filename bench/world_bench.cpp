@@ -112,6 +112,33 @@ void BM_segment_blocked(benchmark::State &state) {
   state.SetLabel(state.range(0) == 0 ? "training yard" : "160 blocks");
 }
 
+// The same question answered by the rule as written, an arc cosine per face, to show
+// what the dot-product limit of the real inside test saves.
+bool literal_inside(int b, const Vec3 &p) {
+  for (int k = 0; k < 6; k++) {
+    Vec3 d{face_center[b][k][0] - p.x, face_center[b][k][1] - p.y, face_center[b][k][2] - p.z};
+    vec3_normalize(&d);
+    Vec3 n{face_normal[b][k][0], face_normal[b][k][1], face_normal[b][k][2]};
+    if (vec3_angle(d, n) > 1.570796f) return false;
+  }
+  return true;
+}
+
+int literal_point_in_blocks(const Vec3 &p) {
+  int zx = 1 << block_zone_of(p.x, zone_split_x), zz = 1 << block_zone_of(p.z, zone_split_z);
+  for (int b = 0; b < block_count; b++)
+    if ((block_zone_x[b] & zx) && (block_zone_z[b] & zz) && literal_inside(b, p)) return 1;
+  return 0;
+}
+
+void BM_point_in_blocks_acos_rule(benchmark::State &state) {
+  if (!use_map(state.range(0) == 0)) return state.SkipWithError("training yard not built");
+  Work w = make_work();
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(literal_point_in_blocks(w.points[i++ & 4095]));
+  state.SetLabel(state.range(0) == 0 ? "training yard" : "160 blocks");
+}
+
 // A body stepping 0.1 from each point; the probe a little ahead of it.
 void BM_push_out_of_blocks(benchmark::State &state) {
   if (!use_map(state.range(0) == 0)) return state.SkipWithError("training yard not built");
@@ -129,6 +156,7 @@ void BM_push_out_of_blocks(benchmark::State &state) {
 }
 
 BENCHMARK(BM_point_in_blocks)->Arg(0)->Arg(1);
+BENCHMARK(BM_point_in_blocks_acos_rule)->Arg(0)->Arg(1);
 BENCHMARK(BM_segment_first_hit)->Arg(0)->Arg(1);
 BENCHMARK(BM_segment_blocked)->Arg(0)->Arg(1);
 BENCHMARK(BM_push_out_of_blocks)->Arg(0)->Arg(1);

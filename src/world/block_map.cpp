@@ -56,6 +56,8 @@ static void parse_block(const uint8_t *p, MapBlock *b) {
 // field's edge; a path too long for the buffer is cut (and then simply not found).
 static void join_path(char *out, size_t size, const char *folder, const char *name,
                       size_t name_max) {
+  if (!folder) folder = "";
+  if (!name) name = "";
   size_t name_len = strnlen(name, name_max);
   std::snprintf(out, size, "%s%.*s", folder, (int)name_len, name);
 }
