@@ -56,6 +56,8 @@ static void parse_block(const uint8_t *p, MapBlock *b) {
 // field's edge; a path too long for the buffer is cut (and then simply not found).
 static void join_path(char *out, size_t size, const char *folder, const char *name,
                       size_t name_max) {
+  if (!folder) folder = "";
+  if (!name) name = "";
   size_t name_len = strnlen(name, name_max);
   std::snprintf(out, size, "%s%.*s", folder, (int)name_len, name);
 }
@@ -99,7 +101,7 @@ void load_block_textures(const char *folder) {
   for (int i = 0; i < BLOCK_TEXTURE_COUNT; i++) {
     char path[1024];
     join_path(path, sizeof path, folder, block_texture_name[i], BLOCK_TEXTURE_NAME_SIZE);
-    block_texture[i] = block_upload_texture(path);
+    block_texture[i] = block_upload_texture(i, path);
   }
 }
 

@@ -90,6 +90,35 @@ TEST_F(Vondmap, ShapesLoadAsSolidConvexBlocks) {
   EXPECT_FLOAT_EQ(blocks[0].tex_v[4 + 0], 0.25f * blocks[0].vertex_z[4] * 0.1f);
 }
 
+TEST_F(Vondmap, TextureSlotsScalesAndGivenCoordinates) {
+  std::string uv;
+  for (int i = 0; i < 24; i++) uv += " " + std::to_string(i) + " " + std::to_string(-i);
+  std::string errors;
+  ASSERT_EQ(compile("use 4\nscale 1\n"
+                    "box 0 0 0 2 1 2\n"
+                    "box 0 0 4 2 1 6 scale 0.5 sides 7\n"
+                    "use -1\nbox 0 0 8 2 1 10 uv" + uv + "\n",
+                    &errors),
+            0)
+      << errors;
+  load_block_map(folder().c_str(), "case.bd1");
+  ASSERT_EQ(block_count, 3);
+  for (int f = 0; f < 6; f++) EXPECT_EQ(blocks[0].face_texture[f], 4);
+  EXPECT_EQ(blocks[1].face_texture[1], 4);
+  EXPECT_EQ(blocks[1].face_texture[3], 7);
+  EXPECT_EQ(blocks[2].face_texture[2], -1);  // drawn nowhere, solid all the same
+  EXPECT_EQ(point_in_blocks(1, 0.5f, 9), 1);
+  // Top face (1), first coordinate: corner t3 = 4, at (0, 1, 0) and (0, 1, 4).
+  EXPECT_FLOAT_EQ(blocks[0].tex_v[4 * 1 + 2], 2.0f);  // corner t1 = 6 at z = 2, scale 1
+  EXPECT_FLOAT_EQ(blocks[1].tex_v[4 * 1 + 2], 3.0f);  // corner 6 at z = 6, scale 0.5
+  // Side -x (face 2): u runs along z, v down y.
+  EXPECT_FLOAT_EQ(blocks[0].tex_v[4 * 2 + 2], -1.0f);  // corner t1 = 5 at y = 1
+  for (int i = 0; i < 24; i++) {
+    EXPECT_EQ(blocks[2].tex_u[i], (float)i);
+    EXPECT_EQ(blocks[2].tex_v[i], (float)-i);
+  }
+}
+
 TEST_F(Vondmap, BadSourcesNameTheLine) {
   std::string many;
   for (int i = 0; i < 161; i++) many += "box 0 0 " + std::to_string(i) + " 1 1 " +
