@@ -12,6 +12,7 @@
 #include "combat/weapons.h"
 #include "platform/platform.h"
 #include "render/text.h"
+#include "resources/resources.h"
 #include "shell/frame_loop.h"
 #include "shell/random.h"
 #include "world/collision.h"
@@ -93,13 +94,6 @@ int16_t resolve(int16_t v) {
     if (points[i].label == v) return (int16_t)i;
   return v;
 }
-
-// Skin texture slots 20..29. Until the resource slot table is shared here, the slots are
-// tracked locally.
-bool skin_slot_used[10];
-bool texture_slot_loaded(int slot) { return skin_slot_used[slot - 20]; }
-void release_texture_slot(int slot) { skin_slot_used[slot - 20] = false; }
-void load_texture_slot(int slot, const char *, int) { skin_slot_used[slot - 20] = true; }
 
 bool valid_weapon(int w) { return w >= 0 && w < WEAPON_COUNT; }
 
@@ -318,7 +312,7 @@ void populate_mission() {
 
 void load_person_skins() {
   memset(skin_texture_id, 255, sizeof skin_texture_id);
-  for (int j = 0; j < 10; j++) release_texture_slot(20 + j);
+  for (int j = 0; j < 10; j++) release_texture(SKIN_TEXTURE_FIRST + j);
   for (int i = 0; i < HUMAN_COUNT; i++) {
     if (humans[i].state == HUMAN_FREE) continue;
     int kind = humans[i].kind;
@@ -326,9 +320,10 @@ void load_person_skins() {
     int s = person_kinds[kind].skin;
     if (s < 0 || s >= SKIN_COUNT || skin_texture_id[s] != 255) continue;
     int j = 0;
-    while (j < 10 && texture_slot_loaded(20 + j)) j++;
+    while (j < 10 && texture_table[SKIN_TEXTURE_FIRST + j] != 0) j++;
     if (j == 10) continue;
-    load_texture_slot(20 + j, skin_files[s], 2);
-    skin_texture_id[s] = (uint8_t)(20 + j);
+    // A skin that does not load leaves its slot empty for the next skin to try.
+    load_texture(SKIN_TEXTURE_FIRST + j, skin_files[s], 2);
+    skin_texture_id[s] = (uint8_t)(SKIN_TEXTURE_FIRST + j);
   }
 }

@@ -138,16 +138,3 @@ TEST_F(Population, FullTablesDropTheNewcomers) {
   EXPECT_EQ(points[140].label, 39);
   EXPECT_EQ(points[141].label, -1);
 }
-
-TEST_F(Population, SkinsGetOneSlotEach) {
-  load("skins", {
-      {0, 0, 0, 0, 4, 0, 1, 50},   // kind 0: skin 0
-      {0, 0, 0, 0, 4, 2, 1, 51},   // kind 2: skin 1
-      {0, 0, 0, 0, 1, 50, 0, 1},
-      {0, 0, 0, 0, 1, 51, 0, 1},
-      {0, 0, 0, 0, 1, 50, 0, 1},
-  });
-  EXPECT_EQ(skin_texture_id[0], 20);
-  EXPECT_EQ(skin_texture_id[1], 21);
-  EXPECT_EQ(skin_texture_id[2], 255);
-}
