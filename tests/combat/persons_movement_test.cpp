@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "combat/camera.h"
 #include "persons_fixture.h"
+#include "shell/game_modes.h"
 
 using namespace persons_test;
 
@@ -295,4 +297,22 @@ TEST_F(PersonStep, FallingOutOfTheWorldKills) {
   for (int f = 0; f < 30 && humans[i].state == HUMAN_READY; f++) run(1);
   EXPECT_EQ(humans[i].state, HUMAN_DYING);
   EXPECT_LE(humans[i].health, 0);
+}
+
+TEST_F(PersonStep, ThePlayerNeedsGroundAllRoundAndTurnsWithTheMouse) {
+  add_box(-5, -1, -5, 0, 0, 5);  // the floor ends at x = 0
+  finish_world();
+  int other = place(-0.01f, 0, -2, 1.5707964f);
+  int me = place(-0.01f, 0, 2, 1.5707964f);
+  player_index = me;
+  mouse_dx = 10;
+  mouse_dy = -4;
+  look_speed = 0.5f;
+  run(1);
+  mouse_dx = mouse_dy = 0;
+  EXPECT_EQ(humans[other].pos_y, 0.0f);  // its feet are over the floor
+  EXPECT_LT(humans[me].pos_y, 0.0f);     // half a foot over the edge is not enough
+  EXPECT_FLOAT_EQ(humans[me].yaw, 1.5707964f - 10 * 0.5f * 0.017453289f);
+  EXPECT_FLOAT_EQ(humans[me].pitch, -4 * 0.5f * 0.017453289f);
+  EXPECT_EQ(humans[other].yaw, 1.5707964f);
 }
