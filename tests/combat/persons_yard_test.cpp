@@ -41,6 +41,17 @@ TEST(TrainingYardWalk, ClimbsTheStairsAndSlidesAlongWallsWithoutEnteringThem) {
   populate_mission();
   ASSERT_GE(player_index, 0);
   EXPECT_STREQ(mission_messages[1], "The hut is clear.");
+  // The yard's population: the trainee, five targets of the other side, six weapons
+  // lying about and four objects set down on the ground.
+  int targets = 0, weapons = 0, objects = 0;
+  for (const Human &t : humans) targets += t.state == HUMAN_READY && t.team == 2;
+  for (const DroppedWeapon &d : dropped_weapons) weapons += d.weapon != 0;
+  for (const PlacedObject &o : placed_objects) objects += o.durability > 0;
+  EXPECT_EQ(targets, 5);
+  EXPECT_EQ(weapons, 6);
+  EXPECT_EQ(objects, 4);
+  EXPECT_EQ(humans[player_index].team, 1);
+  EXPECT_GE(objective_start[0], 0);
   const int me = player_index;
   Human &h = humans[me];
   // Only the trainee moves: the targets would only get in the way.
