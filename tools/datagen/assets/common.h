@@ -72,6 +72,7 @@ struct Col {
 };
 inline Col rgb(int r, int g, int b) { return Col{r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 inline Col operator*(Col c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+inline Col shade(Col c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
 inline Col mix(Col a, Col b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

@@ -26,7 +26,7 @@ struct Style {
   int creature;  // 0 none, 1..4 the creatures (pale, torn, stained), 9 the robot
 };
 
-Col shade(Col c, float s) { return Col{c.r * s, c.g * s, c.b * s, c.a}; }
+
 
 struct Painter {
   Image im{256, 256};

@@ -1,6 +1,5 @@
 #include "out.h"
 namespace gen {
-void gen_weapons(Out &) {}
 void gen_objects(Out &) {}
 void gen_effects(Out &) {}
 void gen_sky(Out &) {}
