@@ -123,3 +123,33 @@ void draw_contact_sheets(const Out &o, const std::string &dir) {
 }
 
 }  // namespace gen
+
+namespace gen {
+// Briefing portraits: head and shoulders of a person kind's look, for briefings that
+// show who the target, the prisoner or the person to protect is ("target_<skin>").
+void gen_briefing(Out &o) {
+  struct P { const char *skin, *up; };
+  const P ps[] = {{"gs", "up1"},       {"vipman", "up1"},  {"hage", "up0"},     {"islam", "up0"},
+                  {"islam2", "up0"},   {"riiman_k", "up1"}, {"soldier_black", "up5"}, {"woman", "up3"},
+                  {"robot", "up0"},    {"zombie1", "up0"},  {"riiman", "up0"},   {"soldier0", "up4"}};
+  for (const P &p : ps) {
+    Image img(256, 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) {
+        float t = y / 255.0f;
+        img.at(x, y) = Col{0.32f - 0.12f * t, 0.36f - 0.12f * t, 0.4f - 0.1f * t, 1};
+        if (y % 32 == 0) img.at(x, y) = Col{0.22f, 0.25f, 0.28f, 1};  // height chart lines
+      }
+    std::vector<float> depth;
+    View v;
+    v.target = {0, 1.88f, 0};
+    v.distance = 1.5f;
+    v.zoom = 2.2f;
+    v.yaw = 0.3f;
+    v.pitch = -0.05f;
+    draw_person(img, depth, o, v, {0, 0, 0}, PI + 0.3f, p.up, "leg", 0, p.skin);
+    bevel_rect(img, 0, 0, 256, 256, 0.4f, 0.6f);
+    o.bmp(std::string("briefing/target_") + p.skin + ".bmp", img);
+  }
+}
+}  // namespace gen
