@@ -8,9 +8,10 @@
 #define OVDA_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-enum { SLOTS = 15, CHANNELS = 32 };
+enum { SLOTS = 15, FIRST_CHANNELS = 32, MAX_CHANNELS = 256 };
 Mix_Chunk *chunks[SLOTS];
 bool open = false;
+int channels = 0;
 }  // namespace
 
 OVDA_EXPORT uint8_t DSinit(void *) {
@@ -20,7 +21,7 @@ OVDA_EXPORT uint8_t DSinit(void *) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }
-  Mix_AllocateChannels(CHANNELS);
+  channels = Mix_AllocateChannels(FIRST_CHANNELS);
   open = true;
   return 1;
 }
@@ -28,7 +29,7 @@ OVDA_EXPORT uint8_t DSinit(void *) {
 OVDA_EXPORT void DSrelease(int slot) {
   if (slot < 0 || slot >= SLOTS || !chunks[slot]) return;
   // A chunk must not be freed while a channel still plays it.
-  for (int c = 0; c < CHANNELS && open; c++)
+  for (int c = 0; c < channels && open; c++)
     if (Mix_Playing(c) && Mix_GetChunk(c) == chunks[slot]) Mix_HaltChannel(c);
   Mix_FreeChunk(chunks[slot]);
   chunks[slot] = nullptr;
@@ -39,7 +40,12 @@ OVDA_EXPORT void DSend() {
   Mix_HaltChannel(-1);
   for (int i = 0; i < SLOTS; i++) DSrelease(i);
   Mix_CloseAudio();
+  Mix_Quit();
+  channels = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // When the game itself does not use SDL, nothing else holds it: release all of it, so
+  // that unloading this library leaves nothing behind.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   open = false;
 }
 
@@ -53,8 +59,17 @@ OVDA_EXPORT void DSplay(int slot, int volume, int) {
   if (!open || slot < 0 || slot >= SLOTS || !chunks[slot]) return;
   if (volume <= 0) return;
   if (volume > 100) volume = 100;
-  int channel = Mix_PlayChannel(-1, chunks[slot], 0);
-  if (channel >= 0) Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
+  // A free channel of our own choosing, so that its volume is set before it starts;
+  // when every channel sounds, a few more are added (bursts of fire overlap a lot).
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0 && channels < MAX_CHANNELS) {
+    channel = channels;
+    channels = Mix_AllocateChannels(channels + 16);
+    if (channel >= channels) channel = -1;
+  }
+  if (channel < 0) return;
+  Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
+  Mix_PlayChannel(channel, chunks[slot], 0);
 }
 
 OVDA_EXPORT int DSver() { return 100; }

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "combat/camera.h"
 #include "combat/human.h"
@@ -24,6 +25,7 @@ int32_t time_balance = 0;
 int32_t frames_this_second = 0;
 uint32_t fps_stamp = 0;
 int32_t fps = 0;
+uint32_t frames_drawn = 0;
 
 enum { FRAME_MS = 30 };
 
@@ -45,7 +47,8 @@ bool create_main_window(int) {
 }
 
 bool init_game() {
-  vond_srand(plat_time_ms());
+  // The wall clock, not the program clock: that one starts near 0 in every run.
+  vond_srand((uint32_t)time(nullptr));
   if (!load_sound_library()) {
     show_error("error", "dll load failed");
     return false;
@@ -93,6 +96,7 @@ void run_message_loop() {
       running = 0;
     } else if (m == PLAT_NO_MESSAGE) {
       if (plat_is_foreground()) run_frame();
+      else plat_sleep(5);  // paused in the background; no need to spin a core meanwhile
     }
   }
 }
@@ -113,7 +117,10 @@ void run_frame() {
   run_mode_work();
   age_text_entries();
   end_of_frame();
-  if (!(settings.frame_skip && frame_counter % 3 == 0)) draw_frame();
+  if (!(settings.frame_skip && frame_counter % 3 == 0)) {
+    draw_frame();
+    frames_drawn++;
+  }
   pace_frame();
   count_fps();
 }

@@ -9,6 +9,7 @@ extern int32_t time_balance;
 extern int32_t frames_this_second;
 extern uint32_t fps_stamp;
 extern int32_t fps;
+extern uint32_t frames_drawn;  // frames whose picture was drawn (frame_skip leaves some out)
 
 // The program: 0 on a failed start, 1 after a normal exit.
 int vond_main();

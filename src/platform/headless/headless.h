@@ -13,6 +13,8 @@ void headless_clear_keys();
 void headless_set_cursor_pos(int x, int y);  // what plat_get_cursor answers next
 void headless_set_focus(bool focused);
 void headless_post_destroy();  // the next plat_pump_message answers PLAT_DESTROY
+// plat_pump_message answers "nothing waiting" n more times, then PLAT_DESTROY.
+void headless_post_destroy_after(int n);
 
 void headless_set_clock(uint32_t ms);
 void headless_advance_clock(uint32_t ms);

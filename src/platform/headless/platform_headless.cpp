@@ -14,6 +14,7 @@ struct State {
   int full_screen = 0;
   bool focus = true;
   bool destroy_pending = false;
+  int pumps_before_destroy = -1;  // -1: no destroy scheduled
   bool cursor_visible = true;
   int cursor_x = 320, cursor_y = 240;
   uint8_t keys[256] = {};
@@ -56,6 +57,7 @@ void headless_clear_keys() { memset(st().keys, 0, sizeof st().keys); }
 void headless_set_cursor_pos(int x, int y) { st().cursor_x = x; st().cursor_y = y; }
 void headless_set_focus(bool focused) { st().focus = focused; }
 void headless_post_destroy() { st().destroy_pending = true; }
+void headless_post_destroy_after(int n) { st().pumps_before_destroy = n; }
 void headless_set_clock(uint32_t ms) { st().clock = ms; }
 void headless_advance_clock(uint32_t ms) { st().clock += ms; }
 HeadlessTiming &headless_timing() { return st().timing; }
@@ -80,6 +82,12 @@ void plat_view_rect(int *x, int *y, int *w, int *h) {
 }
 
 PlatMessage plat_pump_message() {
+  if (st().pumps_before_destroy > 0) {
+    st().pumps_before_destroy--;
+  } else if (st().pumps_before_destroy == 0) {
+    st().pumps_before_destroy = -1;
+    st().destroy_pending = true;
+  }
   if (st().destroy_pending) {
     st().destroy_pending = false;
     return PLAT_DESTROY;
