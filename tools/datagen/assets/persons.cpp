@@ -64,6 +64,7 @@ const Frame UP{};  // identity
 const V3 LIMB_HINT{-1, 0, 0};  // keeps the front of every limb at mid u
 
 Ring ring(V3 c, float rx, float rz, const Frame &f = Frame{}) { return Ring{c, f, rx, rz}; }
+Ring vring(V3 c, float rx, float rz, const Frame &f, float v) { return Ring{c, f, rx, rz, v}; }
 // Tubes around the vertical use a frame turned so that u = 0.5 is the front (-z).
 Frame front_frame() { return frame_rot_y(-PI / 2); }
 Ring hring(float y, float rx, float rz, float z = 0) {
@@ -267,9 +268,9 @@ void add_leg(Mesh &m, float side, FootKey fk) {
         anklef = frame_blend(shin, foot);
   V3 top = hip + thigh.y * 0.07f;
   add_tube(m,
-           {ring(top, 0.098f, 0.105f, hipf), ring(lerp(hip, knee, 0.45f), 0.085f, 0.09f, thigh),
-            ring(knee, 0.066f, 0.07f, kneef), ring(lerp(knee, ankle, 0.35f), 0.068f, 0.075f, shin),
-            ring(lerp(knee, ankle, 0.8f), 0.052f, 0.055f, shin), ring(ankle + V3{0, 0.04f, 0}, 0.05f, 0.05f, anklef)},
+           {vring(top, 0.098f, 0.105f, hipf, 0), vring(lerp(hip, knee, 0.45f), 0.085f, 0.09f, thigh, 0.26f),
+            vring(knee, 0.066f, 0.07f, kneef, 0.52f), vring(lerp(knee, ankle, 0.35f), 0.068f, 0.075f, shin, 0.68f),
+            vring(lerp(knee, ankle, 0.8f), 0.052f, 0.055f, shin, 0.9f), vring(ankle + V3{0, 0.04f, 0}, 0.05f, 0.05f, anklef, 1)},
            8, U(skin::LEG), U(skin::DARK), true, false);
   // boot: heel behind the ankle, toe ahead of it; top face and sole mapped apart
   V3 centre = ankle + toe_dir * 0.075f + foot.y * -0.035f;
@@ -308,9 +309,9 @@ void add_arm(Mesh &m, float side, V3 hand_centre, V3 hint, float hand_roll) {
   Frame fore = frame_from_y(elbow - wrist, LIMB_HINT);
   Frame ef = frame_blend(upper, fore);
   add_tube(m,
-           {ring(sh + upper.y * 0.05f, 0.07f, 0.075f, upper), ring(lerp(sh, elbow, 0.45f), 0.066f, 0.066f, upper),
-            ring(elbow, 0.056f, 0.056f, ef), ring(lerp(elbow, wrist, 0.4f), 0.055f, 0.052f, fore),
-            ring(wrist, 0.04f, 0.034f, fore)},
+           {vring(sh + upper.y * 0.05f, 0.07f, 0.075f, upper, 0), vring(lerp(sh, elbow, 0.45f), 0.066f, 0.066f, upper, 0.27f),
+            vring(elbow, 0.056f, 0.056f, ef, 0.52f), vring(lerp(elbow, wrist, 0.4f), 0.055f, 0.052f, fore, 0.72f),
+            vring(wrist, 0.04f, 0.034f, fore, 1)},
            8, U(skin::ARM), U(skin::ARM_CAP), true, true);
   // hand: a box from the wrist along the forearm, flat across the palm
   Frame hf = frame_mul(fore, frame_rot_y(hand_roll));

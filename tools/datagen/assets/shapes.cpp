@@ -53,7 +53,9 @@ void add_tube(Mesh &m, const std::vector<Ring> &rings, int sides, UV side, UV ca
   for (int i = 0; i < n; ++i) {
     const Ring &r = rings[i];
     first[i] = int(m.pos.size());
-    float v = side.v0 + (side.v1 - side.v0) * acc[i] / total;
+    // rings with a fixed v keep their texture coordinates whatever the pose
+    float f = r.v >= 0 ? r.v : acc[i] / total;
+    float v = side.v0 + (side.v1 - side.v0) * f;
     for (int k = 0; k <= sides; ++k) {
       float t = 2 * PI * float(k % sides) / float(sides);
       V3 p = r.c + r.f.x * (r.rx * std::cos(t)) + r.f.z * (r.rz * std::sin(t));

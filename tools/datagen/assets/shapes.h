@@ -29,6 +29,7 @@ struct Ring {
   V3 c;
   Frame f;
   float rx, rz;
+  float v = -1;  // texture v of this ring (0..1 down the rectangle); -1: by distance
 };
 // A closed tube through the rings (ring 0 at the top of the texture rectangle), `sides`
 // faces around; u runs once around from the frame's +x through +z; the ends are closed

@@ -91,8 +91,16 @@ void gen_sounds(Out &o) {
   w("bang2", shot(0.6f, 12, 7000, 0.025f, 80, 0.55f, 0.18f, 0.083f));   // rifle and pistol
   w("bang3", shot(0.8f, 13, 3500, 0.04f, 55, 0.9f, 0.28f, 0.097f));    // shotgun
   w("bang4", shot(0.45f, 14, 8000, 0.015f, 110, 0.35f, 0.1f, 0.057f));  // light sub-machine gun
-  w("bang5", shot(0.7f, 15, 6500, 0.03f, 70, 0.7f, 0.22f, 0.091f));    // battle rifle
-  w("ka", shot(0.9f, 16, 9000, 0.022f, 65, 0.6f, 0.35f, 0.12f));       // high-powered rifle crack
+  w("bang5", shot(0.7f, 15, 4500, 0.035f, 55, 0.9f, 0.22f, 0.091f));   // battle rifle, heavier
+  {  // high-powered rifle: a sharp crack, a long echo and the bolt worked after it
+    std::vector<float> s = shot(1.0f, 16, 9500, 0.02f, 75, 0.5f, 0.4f, 0.16f);
+    Synth bolt(1.0f, 26);
+    bolt.burst(0.55f, 0.006f, 1.0f, 6000, 1500);
+    bolt.burst(0.68f, 0.008f, 1.2f, 5000, 1200);
+    std::vector<float> b = bolt.done();
+    for (size_t i = 0; i < s.size(); ++i) s[i] = s[i] * 0.8f + b[i] * 0.3f;
+    w("ka", s);
+  }
   {  // the blast: a long roar with a deep rumble (also the heavy revolver and launcher)
     Synth y(1.6f, 17);
     y.burst(0, 0.05f, 1.0f, 2500, 40);
@@ -154,10 +162,13 @@ void gen_sounds(Out &o) {
     y.tone(0, 0.3f, 1850, 0.05f, 0.35f);
     w("cco", y.done());
   }
-  {  // cardboard, plastic and furniture: a hollow knock
-    Synth y(0.3f, 24);
-    y.thump(0, 260, 120, 0.05f, 0.9f);
-    y.burst(0, 0.03f, 0.5f, 1800, 150);
+  {  // cardboard, plastic and furniture: a hollow knock with a second, softer bounce
+    Synth y(0.45f, 24);
+    y.burst(0, 0.012f, 0.9f, 3000, 400);
+    y.tone(0, 0.3f, 330, 0.06f, 0.8f);
+    y.tone(0, 0.3f, 720, 0.03f, 0.4f);
+    y.burst(0.16f, 0.01f, 0.5f, 2500, 400);
+    y.tone(0.16f, 0.2f, 330, 0.04f, 0.4f);
     w("dan", y.done());
   }
 }

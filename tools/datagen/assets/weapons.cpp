@@ -78,7 +78,8 @@ Mesh build_rifle(const char *mesh, const Rifle &r) {
   k.box({-r.rec_w - 0.004f, b - 0.02f, hz - 0.16f}, {-r.rec_w + 0.002f, b + 0.02f, hz - 0.05f}, DETAIL);
   if (r.bolt) k.rod(-r.rec_w, b, hz - 0.05f, hz - 0.05f - 0.001f, 0, 0, 3, METAL), k.obox({-r.rec_w - 0.04f, b, hz - 0.03f}, {0.04f, 0.008f, 0.008f}, 0, METAL2),
                 k.obox({-r.rec_w - 0.08f, b - 0.005f, hz - 0.03f}, {0.014f, 0.014f, 0.014f}, 0, METAL2);
-  float gf = rf - r.guard_len;
+  // the hand guard never reaches past the barrel's last few centimetres
+  float gf = std::max(rf - r.guard_len, a.muzzle.z + 0.08f);
   float barrel_end = a.muzzle.z + r.suppressor;
   if (r.guard_len > 0) {
     if (r.wood_guard) k.box({-r.guard_r, b - r.guard_r * 1.5f, gf}, {r.guard_r, b + r.guard_r * 0.6f, rf}, FURN);
