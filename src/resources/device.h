@@ -1,5 +1,8 @@
 // device.h — the graphics device and the frame skeleton.
 #pragma once
+#include <cstdint>
+
+constexpr uint32_t FRAME_CLEAR_COLOUR = 0xFF0F0F0F;
 
 bool create_device();   // device, fixed states and the file-backed texture slots
 void release_device();  // every texture slot, then the device

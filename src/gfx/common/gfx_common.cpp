@@ -1,1 +1,0 @@
-#include "gfx/gfx.h"

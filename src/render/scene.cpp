@@ -1,0 +1,4 @@
+#include "render/scene.h"
+
+void set_frame_view() {}
+void draw_scene() {}
