@@ -7,23 +7,27 @@
 #include "data_files.h"
 #include "data_set_tables.h"
 #include "platform/headless/headless.h"
+#include "resources/resources.h"
 #include "resources/sound.h"
 #include "shell/settings.h"
 #include "world/points.h"
 
 using namespace datafiles;
 
-TEST(DataFiles, EveryTextureLoadedAtStartExists) {
-  for (const std::string &f : dataset::texture_files()) EXPECT_TRUE(exists(f)) << f;
-}
-
-TEST(DataFiles, EveryMeshSlotFileExists) {
-  std::vector<std::string> m = dataset::mesh_slot_files();
-  ASSERT_EQ(m.size(), 62u);  // slot 62 is the add-on object
-  for (const std::string &f : m)
-    if (!f.empty()) {
-      EXPECT_TRUE(exists(f)) << f;
+TEST(DataFiles, EveryFileOfTheGamesSlotListsExists) {
+  int textures = 0, meshes = 0;
+  for (int i = 0; i < TEXTURE_SLOT_COUNT; ++i)
+    if (texture_files[i]) {
+      EXPECT_TRUE(exists(texture_files[i])) << texture_files[i];
+      ++textures;
     }
+  for (int i = 0; i < MESH_SLOT_COUNT; ++i)
+    if (mesh_files[i]) {
+      EXPECT_TRUE(exists(mesh_files[i])) << mesh_files[i];
+      ++meshes;
+    }
+  EXPECT_EQ(textures, 35);
+  EXPECT_EQ(meshes, 52);
 }
 
 TEST(DataFiles, EveryPersonSkinExists) {
@@ -61,12 +65,11 @@ TEST(DataFiles, SkiesAndTheTrainingYard) {
 }
 
 TEST(DataFiles, WeaponTableNamesExistingModelsAndTextures) {
-  std::vector<std::string> meshes = dataset::mesh_slot_files();
   const auto &w = dataset::weapon_places();
   for (size_t id = 1; id < w.size(); ++id) {
-    ASSERT_LT(w[id].model_mesh, int(meshes.size()));
-    EXPECT_TRUE(exists(meshes[size_t(w[id].model_mesh)])) << id;
-    EXPECT_TRUE(exists(dataset::texture_slot_file(w[id].model_texture))) << id;
+    ASSERT_TRUE(mesh_files[w[id].model_mesh] && texture_files[w[id].model_texture]) << id;
+    EXPECT_TRUE(exists(mesh_files[w[id].model_mesh])) << id;
+    EXPECT_TRUE(exists(texture_files[w[id].model_texture])) << id;
   }
   // the game's own weapon table, once filled in, places the models the same way
   if (weapon_specs[0].model_scale == 90) {

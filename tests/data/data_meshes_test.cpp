@@ -4,14 +4,15 @@
 
 #include "data_files.h"
 #include "data_set_tables.h"
+#include "resources/resources.h"
 
 using namespace datafiles;
 
 namespace {
 std::vector<std::string> all_meshes() {
   std::vector<std::string> out;
-  for (const std::string &f : dataset::mesh_slot_files())
-    if (!f.empty()) out.push_back(f);
+  for (int i = 0; i < MESH_SLOT_COUNT; ++i)
+    if (mesh_files[i]) out.push_back(mesh_files[i]);
   return out;
 }
 }  // namespace
@@ -101,12 +102,11 @@ static P3 weapon_world(const dataset::WeaponPlace &w, P3 v) {
 }
 
 TEST(DataMeshes, EveryWeaponSitsInTheHandsAndEndsAtItsMuzzle) {
-  std::vector<std::string> meshes = dataset::mesh_slot_files();
   const auto &places = dataset::weapon_places();
   for (size_t id = 1; id < places.size(); ++id) {
     const dataset::WeaponPlace &w = places[id];
-    XMesh arms = read_x(meshes[size_t(w.pose_mesh)]);
-    XMesh gun = read_x(meshes[size_t(w.model_mesh)]);
+    XMesh arms = read_x(mesh_files[w.pose_mesh]);
+    XMesh gun = read_x(mesh_files[w.model_mesh]);
     ASSERT_TRUE(arms.ok && gun.ok) << id;
     float best = 1e9f, front = -1e9f;
     for (const P3 &g : gun.pos) {

@@ -1,44 +1,10 @@
-// data_set_tables.h — the file lists the game loads at start, as the tests expect them,
-// and the weapon columns that place a weapon model in the hands.
+// data_set_tables.h — the skin names and the weapon columns that place a weapon model in
+// the hands, as the tests expect them (the start-up file lists come from the game itself).
 #pragma once
 #include <string>
 #include <vector>
 
 namespace dataset {
-
-inline std::vector<std::string> texture_files() {
-  return {"./vond/scope.dds", "./vond/model/weapon/psg1.bmp", "./vond/smoke.dds", "./vond/mflash.dds",
-          "./vond/blood.dds", "./vond/yakkyou.dds", "./vond/model/weapon/mp5.bmp",
-          "./vond/model/weapon/glock18.bmp", "./vond/model/bullet.bmp", "./vond/model/weapon/m92f.bmp",
-          "./vond/char.dds", "./vond/title.dds", "./vond/model/weapon/grenade.bmp",
-          "./vond/model/weapon/ak47.bmp", "./vond/model/weapon/mp5sd.bmp", "./vond/model/weapon/p90.bmp",
-          "./vond/model/weapon/m249.bmp", "./vond/model/weapon/m4.bmp", "./vond/model/weapon/ump.bmp",
-          "./vond/model/weapon/mac10.bmp", "./vond/article/can.bmp", "./vond/model/weapon/case.bmp",
-          "./vond/model/weapon/rpg.bmp", "./vond/article/pc.bmp", "./vond/article/isu.bmp",
-          "./vond/model/weapon/glock17.bmp", "./vond/article/dan.bmp", "./vond/model/weapon/de.bmp",
-          "./vond/model/weapon/aug.bmp", "./vond/article/pc_sw.bmp", "./vond/article/pc_d.bmp",
-          "./vond/model/weapon/m1.bmp", "./vond/model/weapon/famas.bmp", "./vond/model/weapon/mk23.bmp",
-          "./vond/article/cone.bmp"};
-}
-
-// Mesh slots 0..61 in slot order; "" marks the in-between slots the game builds itself.
-inline std::vector<std::string> mesh_slot_files() {
-  std::vector<std::string> m = {"model/up0", "model/leg"};
-  for (int i = 1; i <= 6; ++i) m.push_back("model/run0" + std::to_string(i));
-  m.insert(m.end(), {"model/arm01", "model/arm02", "model/weapon/psg1", "model/weapon/mp5", "model/bullet",
-                     "model/weapon/m92f", "model/weapon/mac10", "model/weapon/p90", "model/weapon/glock18"});
-  for (int i = 1; i <= 4; ++i) m.push_back("model/walk0" + std::to_string(i));
-  m.insert(m.end(), {"model/weapon/de", "model/weapon/aug", "model/weapon/grenade", "model/weapon/ak47",
-                     "model/weapon/mp5sd", "sky/sky", "model/arm00", "model/weapon/m249", "model/weapon/m4",
-                     "model/weapon/ump", "model/up1", "model/weapon/case", "model/up2", "model/weapon/rpg",
-                     "model/up3", "model/up4", "article/can", "model/up5", "article/pc", "article/pc2",
-                     "article/pc3", "article/pc_w", "article/pc2_w", "article/pc3_w", "article/isu", "article/dan"});
-  for (int i = 47; i <= 56; ++i) m.push_back("");
-  m.insert(m.end(), {"model/weapon/m1", "model/weapon/famas", "model/weapon/mk23", "model/weapon/mk23sd", "article/cone"});
-  for (std::string &s : m)
-    if (!s.empty()) s = "./vond/" + s + ".x";
-  return m;
-}
 
 inline std::vector<std::string> skin_names() {
   return {"soldier_black", "soldier_green", "soldier_white", "hage", "soldier_violet", "soldier_blue",
@@ -67,22 +33,6 @@ inline const std::vector<WeaponPlace> &weapon_places() {
       {{9, 10, 32}, {9, 12, 70}, 8, 55, 58, 80},     {{8, 9, 35}, {8, 15, 68}, 8, 56, 59, 75},
       {{8, 9, 35}, {8, 15, 68}, 8, 56, 60, 75}};
   return w;
-}
-
-// Texture slot -> file for the slots the weapon table names.
-inline std::string texture_slot_file(int slot) {
-  static const char *const f[59] = {
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "scope.dds",
-      "model/weapon/psg1.bmp", "smoke.dds", "mflash.dds", "blood.dds", "yakkyou.dds", "model/weapon/mp5.bmp",
-      "model/weapon/glock18.bmp", "model/bullet.bmp", "model/weapon/m92f.bmp", nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "char.dds", "title.dds", "model/weapon/grenade.bmp",
-      "model/weapon/ak47.bmp", "model/weapon/mp5sd.bmp", nullptr, "model/weapon/p90.bmp", "model/weapon/m249.bmp",
-      "model/weapon/m4.bmp", "model/weapon/ump.bmp", "model/weapon/mac10.bmp", "article/can.bmp", nullptr,
-      nullptr, "model/weapon/case.bmp", "model/weapon/rpg.bmp", "article/pc.bmp", "article/isu.bmp",
-      "model/weapon/glock17.bmp", "article/dan.bmp", "model/weapon/de.bmp", "model/weapon/aug.bmp",
-      "article/pc_sw.bmp", "article/pc_d.bmp", "model/weapon/m1.bmp", "model/weapon/famas.bmp",
-      "model/weapon/mk23.bmp", "article/cone.bmp", nullptr};
-  return slot >= 0 && slot < 59 && f[slot] ? std::string("./vond/") + f[slot] : std::string();
 }
 
 }  // namespace dataset
