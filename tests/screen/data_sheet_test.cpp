@@ -88,7 +88,7 @@ float mesh_radius(int slot, float *centre_y) {
 void mesh_grid(const std::vector<std::pair<int, int>> &items, int columns, float yaw) {
   int rows = int((items.size() + size_t(columns) - 1) / size_t(columns));
   float cell = 2.0f;
-  camera({0, 0, -40}, {0, 0, 0}, 2 * std::atan(cell * std::max(rows, columns * 3 / 4) * 0.55f / 40) * 57.29578f);
+  camera({0, 0, -40}, {0, 0, 0}, 2 * std::atan(cell * std::max(float(rows), columns * 0.75f) * 0.55f / 40) * 57.29578f);
   for (size_t i = 0; i < items.size(); i++) {
     int col = int(i) % columns, row = int(i) / columns;
     float cx = (col - (columns - 1) * 0.5f) * cell, cy = ((rows - 1) * 0.5f - row) * cell;

@@ -229,17 +229,17 @@ void draw_rounds(Image &im) {  // three cartridges side by side
   }
 }
 
-void draw_cross_left(Image &im) {  // a bracket on the left of the cell, open to the right
+void draw_cross_left(Image &im) {  // a bracket in the left half, open to the right
   Col c{1, 1, 1, 1};
-  draw_line_aa(im, 30, 40, 16, 64, 8, c);
-  draw_line_aa(im, 16, 64, 30, 88, 8, c);
-  draw_line_aa(im, 8, 64, 40, 64, 6, c);
+  draw_line_aa(im, 44, 18, 14, 64, 9, c);
+  draw_line_aa(im, 14, 64, 44, 110, 9, c);
+  draw_line_aa(im, 4, 64, 50, 64, 7, c);
 }
 void draw_cross_right(Image &im) {
   Col c{1, 1, 1, 1};
-  draw_line_aa(im, 98, 40, 112, 64, 8, c);
-  draw_line_aa(im, 112, 64, 98, 88, 8, c);
-  draw_line_aa(im, 88, 64, 120, 64, 6, c);
+  draw_line_aa(im, 84, 18, 114, 64, 9, c);
+  draw_line_aa(im, 114, 64, 84, 110, 9, c);
+  draw_line_aa(im, 78, 64, 124, 64, 7, c);
 }
 
 }  // namespace

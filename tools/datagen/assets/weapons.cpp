@@ -188,13 +188,16 @@ Mesh build_revolver(const char *mesh) {
   Anchors a = anchors(mesh);
   Kit k;
   float b = a.muzzle.y, hz = a.right.z;
-  // the Mateba fires from the bottom chamber: barrel low, cylinder above it
-  k.box({-0.016f, b - 0.02f, a.muzzle.z}, {0.016f, b + 0.035f, hz - 0.06f}, METAL);
-  k.rods(0, b + 0.025f, {{hz - 0.0f, 0.04f}, {hz - 0.01f, 0.045f}, {hz - 0.08f, 0.045f}, {hz - 0.09f, 0.04f}}, 8, METAL2);
-  k.box({-0.015f, b + 0.02f, hz - 0.01f}, {0.015f, b + 0.08f, hz + 0.06f}, METAL);
-  k.obox({0, b + 0.075f, hz + 0.06f}, {0.005f, 0.015f, 0.01f}, 0.5f, METAL);
-  k.obox({0, a.right.y + 0.005f, hz + 0.035f}, {0.02f, 0.07f, 0.03f}, -0.35f, FURN);
-  k.box({-0.005f, b - 0.06f, hz - 0.06f}, {0.005f, b - 0.05f, hz + 0.0f}, METAL);
+  // the Mateba fires from the bottom chamber: the barrel runs low, the cylinder above it
+  float cyl_front = hz - 0.1f, cyl_back = hz - 0.01f;
+  k.box({-0.014f, b - 0.018f, a.muzzle.z}, {0.014f, b + 0.024f, cyl_front}, METAL);
+  k.box({-0.008f, b + 0.024f, a.muzzle.z + 0.01f}, {0.008f, b + 0.036f, a.muzzle.z + 0.03f}, METAL);  // sight
+  k.rods(0, b + 0.032f, {{cyl_back, 0.036f}, {cyl_back - 0.01f, 0.044f}, {cyl_front + 0.01f, 0.044f}, {cyl_front, 0.036f}}, 8, METAL2);
+  k.box({-0.016f, a.right.y + 0.05f, cyl_back}, {0.016f, b + 0.075f, hz + 0.05f}, METAL);       // frame
+  k.box({-0.016f, a.right.y + 0.05f, cyl_front - 0.005f}, {0.016f, b - 0.018f, cyl_back}, METAL);
+  k.obox({0, b + 0.07f, hz + 0.055f}, {0.006f, 0.018f, 0.01f}, 0.5f, METAL);                     // hammer
+  k.obox({0, a.right.y - 0.005f, hz + 0.045f}, {0.021f, 0.075f, 0.032f}, -0.32f, FURN);          // grip
+  k.box({-0.005f, a.right.y + 0.02f, hz - 0.07f}, {0.005f, a.right.y + 0.03f, hz - 0.005f}, METAL);  // guard
   return k.m;
 }
 
