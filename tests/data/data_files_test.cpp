@@ -60,7 +60,8 @@ TEST(DataFiles, TheGameFindsEveryClipItLoads) {
 TEST(DataFiles, SkiesAndTheTrainingYard) {
   EXPECT_TRUE(exists("./vond/sky/sky.x"));
   for (int i = 1; i <= 5; ++i) EXPECT_TRUE(exists("./vond/sky/sky" + std::to_string(i) + ".bmp")) << i;
-  for (const char *t : {"concrete", "brick", "metal", "wood", "tile", "grass", "gravel", "plaster", "stripe", "crate"})
+  for (const char *t : {"concrete", "brick", "metal", "wood", "tile", "grass", "gravel", "plaster", "stripe", "crate",
+                        "dirt", "stone", "roof"})
     EXPECT_TRUE(exists(std::string("./vond/map0/") + t + ".bmp")) << t;
 }
 

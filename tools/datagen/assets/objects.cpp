@@ -113,9 +113,9 @@ Mesh sky_dome() {
   // around, v runs from the zenith (0) to the horizon (0.85) and a skirt below it
   Mesh out;
   const float R = 3;
-  const float elev[] = {89.0f, 72, 56, 42, 30, 19, 10, 3, 0, -30};
-  const float vv[] = {0.0f, 0.12f, 0.25f, 0.38f, 0.5f, 0.62f, 0.72f, 0.8f, 0.85f, 1.0f};
-  const int sides = 16, nr = 10;
+  const float elev[] = {89.0f, 72, 56, 42, 30, 19, 10, 3, 0, -30, -89};
+  const float vv[] = {0.0f, 0.12f, 0.25f, 0.38f, 0.5f, 0.62f, 0.72f, 0.8f, 0.85f, 0.95f, 1.0f};
+  const int sides = 16, nr = 11;
   std::vector<int> first;
   for (int i = 0; i < nr; ++i) {
     first.push_back(int(out.pos.size()));

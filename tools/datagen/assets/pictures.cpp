@@ -230,6 +230,39 @@ Image tile_tex(uint32_t seed, Col base, int kind) {
           if (fbm(x / 8.0f, y / 8.0f, 0, 0, 3, seed + 9) > 0.68f) c = shade(c, 0.75f);  // wear
           break;
         }
+        case 10: {  // dirt: soil with pebbles and ruts
+          float p = vnoise(x / 2.5f, y / 2.5f, 0, 0, seed + 11);
+          c = shade(base, 0.7f + 0.5f * n);
+          if (p > 0.82f) c = shade(rgb(150, 140, 120), 0.8f + 0.3f * fine);
+          if (std::fabs(std::sin(y * 0.15f + n * 3)) < 0.08f) c = shade(c, 0.8f);
+          break;
+        }
+        case 11: {  // stone: irregular flagstones (a wrapped cell pattern) with dark joints
+          const int G = 4;
+          float cs = float(N) / G, d1 = 1e9f, d2 = 1e9f;
+          int id = 0;
+          for (int j = -1; j <= G; ++j)
+            for (int i = -1; i <= G; ++i) {
+              int wi = (i + G) % G, wj = (j + G) % G;
+              float px = (i + 0.2f + 0.6f * hash01(wi, wj, seed + 14)) * cs;
+              float py = (j + 0.2f + 0.6f * hash01(wi, wj, seed + 15)) * cs;
+              float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
+              if (d < d1) d2 = d1, d1 = d, id = wj * G + wi;
+              else if (d < d2) d2 = d;
+            }
+          c = shade(base, 0.72f + 0.3f * hash01(id, 0, seed + 16) + 0.2f * n);
+          if (d2 - d1 < 2.5f) c = shade(rgb(70, 66, 60), 0.8f + 0.3f * fine);
+          else if (d2 - d1 < 4.0f) c = shade(c, 0.8f);  // worn edges
+          break;
+        }
+        case 12: {  // roof: corrugated sheet with rust streaks running down
+          float wave = 0.8f + 0.25f * std::sin(x * 2 * PI / 8);
+          c = shade(base, wave * (0.85f + 0.2f * n));
+          float streak = fbm(x / 3.0f, y / 40.0f, 0, 0, 3, seed + 13);
+          if (streak > 0.62f) c = mix(c, rgb(130, 70, 35), (streak - 0.62f) * 2.5f);
+          if (y % 64 == 0) c = shade(c, 0.6f);
+          break;
+        }
         default: {  // crate: boards, frame and a stencil band
           int px = x % 128, py = y % 128;
           float g = fbm(x / 3.0f, y / 30.0f, 0, 0, 3, seed + 10);
@@ -275,12 +308,15 @@ void gen_sky(Out &o) {
 
 void gen_yard(Out &o) {
   struct T { const char *name; Col base; int kind; };
-  const T ts[10] = {{"concrete", rgb(150, 150, 146), 0}, {"brick", rgb(150, 72, 52), 1},
+  // the yard's level names ten of these; the others are there for changes to it
+  const T ts[13] = {{"concrete", rgb(150, 150, 146), 0}, {"brick", rgb(150, 72, 52), 1},
                     {"metal", rgb(110, 116, 120), 2},    {"wood", rgb(140, 98, 60), 3},
                     {"tile", rgb(190, 186, 176), 4},     {"grass", rgb(70, 110, 40), 5},
                     {"gravel", rgb(130, 124, 112), 6},   {"plaster", rgb(200, 194, 176), 7},
-                    {"stripe", rgb(200, 160, 30), 8},    {"crate", rgb(160, 120, 70), 9}};
-  for (int i = 0; i < 10; ++i) o.bmp(std::string("map0/") + ts[i].name + ".bmp", tile_tex(800 + uint32_t(i) * 17, ts[i].base, ts[i].kind));
+                    {"stripe", rgb(200, 160, 30), 8},    {"crate", rgb(160, 120, 70), 9},
+                    {"dirt", rgb(110, 84, 58), 10},      {"stone", rgb(140, 136, 128), 11},
+                    {"roof", rgb(120, 124, 126), 12}};
+  for (int i = 0; i < 13; ++i) o.bmp(std::string("map0/") + ts[i].name + ".bmp", tile_tex(800 + uint32_t(i) * 17, ts[i].base, ts[i].kind));
 }
 
 }  // namespace gen
