@@ -55,13 +55,16 @@ struct Painter {
     }
   }
 
-  // cloth: the colour with fibre noise and soft fold shadows running mostly across
+  // cloth: the colour with fibre noise, and creases: thin ridges where a stretched noise
+  // crosses its middle, a shadow line with a lit edge beside it
   Col cloth(Col base, float x, float y, uint32_t s, float folds = 1) {
     float n = fbm(x / 6, y / 6, 0, 0, 3, s);
-    float grain = hash01(int(x), int(y), s + 3) * 0.08f;
-    float f = std::sin(y * 0.45f + fbm(x / 14, y / 30, 0, 0, 2, s + 5) * 9.0f);
-    float fold = 1 - folds * 0.16f * smooth(0.3f, 1.0f, f);
-    return shade(base, (0.86f + 0.2f * n + grain) * fold);
+    float grain = hash01(int(x), int(y), s + 3) * 0.07f;
+    float warp = fbm(x / 30, y / 30, 0, 0, 2, s + 5) * 1.2f;
+    auto ridge = [&](float yy) { return 1 - std::fabs(2 * fbm(x / 48, yy / 5 + warp, 0, 0, 2, s + 6) - 1); };
+    float crease = ridge(y), lit = ridge(y - 1.5f);  // a shadow line with a lit edge above it
+    float fold = 1 - folds * 0.16f * smooth(0.8f, 0.97f, crease) + folds * 0.05f * smooth(0.85f, 0.97f, lit);
+    return shade(base, (0.88f + 0.18f * n + grain) * fold);
   }
 
   void skin_px(Col &c, float x, float y) {
@@ -314,12 +317,43 @@ struct Painter {
     });
   }
 
+  // Light the game does not compute, painted in: darker under the chin, in the armpits,
+  // at the elbows and knees, toward the belt and the boots; lighter on the shoulders.
+  void bake_shading() {
+    auto mul = [&](const float r[4], auto f) {
+      for (int y = int(r[1]); y < int(r[3]); ++y)
+        for (int x = int(r[0]); x < int(r[2]); ++x) {
+          float k = f(x - r[0], y - r[1], r[2] - r[0], r[3] - r[1]);
+          im.at(x, y) = shade(im.at(x, y), k);
+        }
+    };
+    mul(skin::HEAD, [](float x, float y, float w, float h) {
+      float side = std::min(std::fabs(x - w * 0.25f), std::fabs(x - w * 0.75f));
+      return (1 - 0.25f * smooth(h - 12, h, y)) * (1 - 0.08f * (1 - smooth(0, 10, side)));
+    });
+    mul(skin::TORSO, [](float x, float y, float w, float h) {
+      float side = std::min(std::fabs(x - w * 0.25f), std::fabs(x - w * 0.75f));
+      float armpit = (1 - smooth(3, 12, side)) * (1 - smooth(34, 46, y)) * smooth(14, 20, y);
+      return (1 - 0.14f * smooth(h * 0.6f, h, y)) * (1 - 0.28f * armpit) * (1 + 0.06f * (1 - smooth(14, 24, y)) * smooth(8, 12, y));
+    });
+    mul(skin::ARM, [](float, float y, float, float h) {
+      float elbow = 1 - smooth(0, 5, std::fabs(y - h * 0.52f));
+      return (1 - 0.18f * elbow) * (1 + 0.06f * (1 - smooth(0, 10, y)));
+    });
+    mul(skin::LEG, [](float x, float y, float w, float h) {
+      float knee = (1 - smooth(0, 4, std::fabs(y - h * 0.52f))) * (1 - smooth(10, 24, std::fabs(x - w * 0.5f)));
+      return (1 - 0.15f * knee) * (1 - 0.15f * smooth(h - 10, h, y)) * (1 - 0.18f * (1 - smooth(0, 6, y)));
+    });
+    mul(skin::PELVIS, [](float, float y, float, float) { return 1 - 0.2f * (1 - smooth(0, 3, std::fabs(y - 8))); });
+  }
+
   Image paint() {
     paint_head();
     paint_gear();
     paint_torso();
     paint_arms();
     paint_legs();
+    bake_shading();
     return im;
   }
 };
