@@ -116,7 +116,12 @@ struct Painter {
         if (n > 0.62f) c = mix(c, rgb(90, 20, 15), 0.7f);
         if (n < 0.3f) c = shade(c, 0.7f);
       }
-      if (st.creature == 9) c = robot_panel(x, y, 2);
+      if (st.creature == 9) {
+        c = robot_panel(x, y, 2);
+        float dx9 = std::fabs(x - 64);
+        if (dx9 < 22 && y > 25 && y < 33) c = mix(rgb(120, 10, 10), rgb(255, 60, 40), 1 - std::fabs(y - 29) / 4);  // visor
+        if (dx9 < 12 && y > 42 && y < 50 && int(x) % 3 == 0) c = rgb(40, 40, 44);  // grille
+      }
       return c;
     });
     region(skin::CROWN, [&](float x, float y, float, float) {
