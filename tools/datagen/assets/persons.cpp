@@ -272,12 +272,13 @@ void add_leg(Mesh &m, float side, FootKey fk) {
             vring(knee, 0.066f, 0.07f, kneef, 0.52f), vring(lerp(knee, ankle, 0.35f), 0.068f, 0.075f, shin, 0.68f),
             vring(lerp(knee, ankle, 0.8f), 0.052f, 0.055f, shin, 0.9f), vring(ankle + V3{0, 0.04f, 0}, 0.05f, 0.05f, anklef, 1)},
            8, U(skin::LEG), U(skin::DARK), true, false);
-  // boot: heel behind the ankle, toe ahead of it; top face and sole mapped apart
-  V3 centre = ankle + toe_dir * 0.075f + foot.y * -0.035f;
+  // boot: a shaft and heel around the ankle and a lower toe cap ahead of it; the soles
+  // mapped apart
   UV b = U(skin::BOOT), s = U(skin::SOLE);
   UV faces[6] = {b, b, b, s, b, b};
   Frame bf{cross(foot.y, toe_dir * -1), foot.y, toe_dir * -1};
-  add_box(m, centre, bf, {0.058f, 0.068f, 0.15f}, faces);
+  add_box(m, ankle + toe_dir * 0.015f + foot.y * -0.012f, bf, {0.056f, 0.088f, 0.072f}, faces);
+  add_box(m, ankle + toe_dir * 0.145f + foot.y * -0.058f, bf, {0.052f, 0.042f, 0.078f}, faces);
 }
 
 Mesh legs(bool moving, bool run, float phase) {
