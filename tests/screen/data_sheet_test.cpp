@@ -212,3 +212,30 @@ TEST_F(DataSheet, ScopePictureOverTheView) {
   EXPECT_NE(pixels[(240 + 180) * 640 + 320] & 0xFFFFFF, 0u);
   EXPECT_EQ(pixels[240 * 640 + 320 + 240] & 0xFFFFFF, 0u);
 }
+
+TEST_F(DataSheet, WeaponViewOfTheHeadUpDisplay) {
+  // the carried weapons as the HUD shows them: the one in hand turning at the lower
+  // right, the other slot's weapon beside it at half size
+  begin_sheet();
+  gfx_set_vertex_format(GFX_FORMAT_SCREEN);
+  draw_textured_rect(0, 0, 640, 480, 255, 35);
+  gfx_clear(GFX_CLEAR_ZBUFFER, 0, 1.0f);
+  GfxMatrix view, proj;
+  GfxVec3 eye = {0, 0, 0}, at = {0, 0, 1}, up = {0, 1, 0};
+  gfx_matrix_look_at_lh(&view, &eye, &at, &up);
+  gfx_matrix_perspective_fov_lh(&proj, 1.0471976f, 1.3333334f, 0.1f, 10.0f);
+  gfx_set_transform(GFX_VIEW, &view);
+  gfx_set_transform(GFX_PROJECTION, &proj);
+  gfx_set_vertex_format(GFX_FORMAT_PT);
+  const auto &w = dataset::weapon_places();
+  struct Pair { int hand, other; float x, y, yaw; } pairs[] = {{9, 3, -1.1f, 0.9f, 0.5f}, {2, 5, 1.1f, 0.9f, 2.0f},
+                                                              {12, 13, -1.1f, -0.4f, 3.6f}, {19, 15, 1.1f, -1.2f, 5.2f}};
+  for (const Pair &p : pairs) {
+    draw_mesh(p.x + 0.4f, p.y - 0.1f, 2.5f, 0, 1.5707963f, 0, w[size_t(p.other)].model_scale * 0.005f,
+              w[size_t(p.other)].model_texture, w[size_t(p.other)].model_mesh);
+    gfx_clear(GFX_CLEAR_ZBUFFER, 0, 1.0f);
+    draw_mesh(p.x, p.y, 2.5f, 0, p.yaw, 0, w[size_t(p.hand)].model_scale * 0.01f, w[size_t(p.hand)].model_texture,
+              w[size_t(p.hand)].model_mesh);
+  }
+  EXPECT_GT(save_sheet("weapon_view"), 0.5f);
+}

@@ -153,10 +153,11 @@ Image sky(const SkyLook &s, uint32_t seed) {
       float cl = smooth(1 - s.cover, 1 - s.cover + 0.25f, n) * (v < 0.86f ? 1 : 0) * (0.4f + 0.6f * t);
       c = mix(c, mix(s.cloud, s.horizon, t * 0.6f), cl);
       if (s.stars && hash01(x, y, seed + 1) > 0.996f && t < 0.8f && cl < 0.2f) c = mix(c, Col{1, 1, 0.95f, 1}, 0.8f);
+      // the dome repeats the picture twice around, so no sun disc: a warm glow along the
+      // horizon instead, stronger on one side of each repeat
       if (s.sun) {
-        float d = std::hypot((x - W * 0.3f) / 1.0f, (y - H * 0.62f) * 2.0f);
-        c = mix(c, s.sun_col, clampf(1.2f - d / 90, 0, 0.8f));
-        if (d < 14) c = mix(c, Col{1, 1, 0.9f, 1}, 0.8f);
+        float side = 0.5f + 0.5f * std::cos(2 * PI * x / W);
+        c = mix(c, s.sun_col, 0.45f * smooth(0.45f, 0.85f, v) * (v < 0.85f ? 1 : 0) * side);
       }
       if (v >= 0.85f) c = s.horizon;
       im.at(x, y) = c;

@@ -243,8 +243,12 @@ Image paint_weapon(const WeaponLook &w) {
         } else {  // metal or polymer: fine noise, scratches, worn lighter edges
           float n = fbm(lx / 5, ly / 5, 0, 0, 3, w.seed + uint32_t(kind) * 11);
           c = shade(base, 0.85f + 0.25f * n);
-          if (hash01(x, y / 3, w.seed + 5) > 0.985f) c = shade(c, 1.5f);  // scratch
+          // fine diagonal scratches
+          float sc = hash01((x + y) / 2, (y - x) / 24, w.seed + 5);
+          if (sc > 0.992f) c = shade(c, 1.45f);
         }
+        // light from above painted in: every face reads lighter at its top edge
+        c = shade(c, 1.1f - 0.25f * float(ly) / float(y1 - y0));
         float edge = std::min(std::min(lx, ly), std::min(float(x1 - 1 - x), float(y1 - 1 - y)));
         if (edge < 3) c = mix(c, Col{0.75f, 0.74f, 0.7f, 1}, (3 - edge) * (kind == 2 ? 0.06f : 0.13f));
         if (edge < 1) c = shade(c, 0.6f);
