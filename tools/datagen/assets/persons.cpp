@@ -235,23 +235,24 @@ FootKey foot_path(const std::vector<std::pair<float, FootKey>> &keys, float p) {
   return FootKey{cr(a.z, b.z, c.z, d.z), cr(a.y, b.y, c.y, d.y), cr(a.toe, b.toe, c.toe, d.toe)};
 }
 
-// Ground contact is linear (the foot stays planted while the body passes over it).
+// Ground contact is linear (the foot stays planted while the body passes over it); the
+// stance range is the legs' full reach, so the feet slip as little as the fixed hips allow.
 FootKey gait(bool run, float p) {
   p -= std::floor(p);
   if (run) {
-    const float stance = 0.32f, front = -0.40f, back = 0.42f;
+    const float stance = 0.30f, front = -0.42f, back = 0.42f;
     if (p < stance) return FootKey{front + (back - front) * p / stance, ANKLE_Y + 0.01f, 0.0f};
     static const std::vector<std::pair<float, FootKey>> k = {
-        {0.00f, {front, ANKLE_Y + 0.01f, 0.0f}},  {0.32f, {back, ANKLE_Y + 0.01f, -0.2f}},
-        {0.45f, {0.38f, 0.42f, -0.9f}},          {0.62f, {0.05f, 0.58f, -0.5f}},
-        {0.80f, {-0.38f, 0.40f, 0.1f}},           {0.93f, {-0.45f, 0.16f, 0.2f}}};
+        {0.00f, {front, ANKLE_Y + 0.01f, 0.0f}},  {0.30f, {back, ANKLE_Y + 0.01f, -0.2f}},
+        {0.43f, {0.40f, 0.42f, -0.9f}},          {0.60f, {0.05f, 0.58f, -0.5f}},
+        {0.78f, {-0.38f, 0.40f, 0.1f}},           {0.92f, {-0.46f, 0.16f, 0.2f}}};
     return foot_path(k, p);
   }
-  const float stance = 0.58f, front = -0.36f, back = 0.36f;
+  const float stance = 0.50f, front = -0.40f, back = 0.40f;
   if (p < stance) return FootKey{front + (back - front) * p / stance, ANKLE_Y, 0.0f};
   static const std::vector<std::pair<float, FootKey>> k = {
-      {0.00f, {front, ANKLE_Y, 0.05f}}, {0.58f, {back, ANKLE_Y, -0.15f}}, {0.70f, {0.25f, 0.22f, -0.5f}},
-      {0.82f, {-0.05f, 0.27f, -0.1f}},  {0.93f, {-0.33f, 0.15f, 0.15f}}};
+      {0.00f, {front, ANKLE_Y, 0.05f}}, {0.50f, {back, ANKLE_Y, -0.15f}}, {0.62f, {0.28f, 0.22f, -0.5f}},
+      {0.76f, {-0.05f, 0.28f, -0.1f}},  {0.90f, {-0.36f, 0.16f, 0.15f}}};
   return foot_path(k, p);
 }
 
