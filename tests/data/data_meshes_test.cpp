@@ -135,3 +135,34 @@ TEST(DataMeshes, ObjectsStandOnTheGroundAtTheirKindsSize) {
     EXPECT_NEAR(m.min_y() * 0.5f, -o.size * 0.01f, 0.01f) << o.file;
   }
 }
+
+TEST(DataMeshes, PlantedFeetKeepPaceWithTheGround) {
+  // Between two key frames a foot that stays on the ground should move back by about the
+  // distance the body covers: running 0.14 a frame over 4 frames per key, the slow walk
+  // 0.07 a frame over 6 frames per key (world units; meshes are drawn at scale 0.9).
+  struct Cycle { std::vector<std::string> frames; float per_key; } cycles[] = {
+      {{"run01", "run02", "run03", "run04", "run05", "run06"}, 0.14f * 4},
+      {{"walk01", "walk02", "walk03", "walk04"}, 0.07f * 6}};
+  for (const Cycle &c : cycles) {
+    std::vector<XMesh> m;
+    for (const std::string &n : c.frames) m.push_back(read_x("./vond/model/" + n + ".x"));
+    int checked = 0;
+    for (size_t k = 0; k < m.size(); ++k) {
+      const XMesh &a = m[k], &b = m[(k + 1) % m.size()];
+      ASSERT_TRUE(a.ok && b.ok);
+      for (int side : {-1, 1}) {
+        // the sole vertices of this foot in both frames (same vertex order)
+        double dz = 0;
+        int n = 0;
+        for (size_t i = 0; i < a.pos.size(); ++i)
+          if (a.pos[i].y < 0.02f && b.pos[i].y < 0.02f && a.pos[i].x * side > 0) dz += b.pos[i].z - a.pos[i].z, ++n;
+        if (n == 0) continue;
+        float moved = float(dz / n) * 0.9f;  // +z is backward for the model
+        EXPECT_GT(moved, 0.6f * c.per_key) << c.frames[k] << " side " << side;
+        EXPECT_LT(moved, 1.3f * c.per_key) << c.frames[k] << " side " << side;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 2) << c.frames[0];
+  }
+}
