@@ -101,7 +101,7 @@ void load_block_textures(const char *folder) {
   for (int i = 0; i < BLOCK_TEXTURE_COUNT; i++) {
     char path[1024];
     join_path(path, sizeof path, folder, block_texture_name[i], BLOCK_TEXTURE_NAME_SIZE);
-    block_texture[i] = block_upload_texture(path);
+    block_texture[i] = block_upload_texture(i, path);
   }
 }
 

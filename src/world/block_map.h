@@ -71,7 +71,8 @@ int block_zone_of(float c, float s);
 
 // The graphics hooks (block_gfx.cpp): a texture from a file and a static vertex
 // buffer from memory; both may answer null.
-void *block_upload_texture(const char *path);
+// Block texture slot i is texture_table slot i.
+void *block_upload_texture(int slot, const char *path);
 void *block_upload_vertices(const void *data, int bytes);
 void block_release_texture(void *texture);
 void block_release_vertices(void *buffer);
