@@ -166,3 +166,17 @@ TEST(DataMeshes, PlantedFeetKeepPaceWithTheGround) {
     EXPECT_GE(checked, 2) << c.frames[0];
   }
 }
+
+TEST(DataMeshes, NoDegenerateFaces) {
+  for (int i = 0; i < MESH_SLOT_COUNT; ++i) {
+    if (!mesh_files[i]) continue;
+    XMesh m = read_x(mesh_files[i]);
+    ASSERT_TRUE(m.ok) << mesh_files[i];
+    int flat = 0;
+    for (size_t t = 0; t < m.tri.size(); t += 3) {
+      P3 n = crossp(sub(m.pos[m.tri[t + 1]], m.pos[m.tri[t]]), sub(m.pos[m.tri[t + 2]], m.pos[m.tri[t]]));
+      flat += dotp(n, n) < 1e-14f;
+    }
+    EXPECT_EQ(flat, 0) << mesh_files[i];
+  }
+}

@@ -1,5 +1,6 @@
-// sheets.cpp — contact sheets drawn by the generator's own software renderer: persons
-// in every pose with a weapon in hand, every weapon, every object.
+// sheets.cpp — pictures drawn by the generator's own software renderer: quick contact
+// sheets for working on the models without the game (datagen --sheets), and the
+// briefing portraits, which are part of the data set.
 #include <cmath>
 
 #include "layout.h"
@@ -89,9 +90,6 @@ void draw_contact_sheets(const Out &o, const std::string &dir) {
     v.pitch = -0.25f;
     int i = 0;
     for (const WeaponFit &w : weapon_fits) {
-      if (w.id == 16 || w.id == 18 || w.id == 22 - 100) {}
-      float x = (i % 6) * 0.0f;
-      (void)x;
       V3 at{0, 1.2f - (i / 6) * 0.8f, -2.5f + (i % 6) * 1.0f};
       const Mesh *m = find_mesh(o, std::string("model/weapon/") + w.mesh + ".x");
       if (m) render_mesh(img, depth, *m, find_img(o, std::string("model/weapon/") + w.texture + ".bmp"), v, at, 0, w.scale * 0.01f);

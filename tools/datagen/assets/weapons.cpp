@@ -76,8 +76,10 @@ Mesh build_rifle(const char *mesh, const Rifle &r) {
   k.box({-r.rec_w, b + r.rec_bottom, rf}, {r.rec_w, b + r.rec_top, rb}, METAL);
   // ejection port and bolt detail on the right side (-x)
   k.box({-r.rec_w - 0.004f, b - 0.02f, hz - 0.16f}, {-r.rec_w + 0.002f, b + 0.02f, hz - 0.05f}, DETAIL);
-  if (r.bolt) k.rod(-r.rec_w, b, hz - 0.05f, hz - 0.05f - 0.001f, 0, 0, 3, METAL), k.obox({-r.rec_w - 0.04f, b, hz - 0.03f}, {0.04f, 0.008f, 0.008f}, 0, METAL2),
-                k.obox({-r.rec_w - 0.08f, b - 0.005f, hz - 0.03f}, {0.014f, 0.014f, 0.014f}, 0, METAL2);
+  if (r.bolt) {  // bolt handle and knob sticking out to the right
+    k.obox({-r.rec_w - 0.04f, b, hz - 0.03f}, {0.04f, 0.008f, 0.008f}, 0, METAL2);
+    k.obox({-r.rec_w - 0.08f, b - 0.005f, hz - 0.03f}, {0.014f, 0.014f, 0.014f}, 0, METAL2);
+  }
   // the hand guard never reaches past the barrel's last few centimetres
   float gf = std::max(rf - r.guard_len, a.muzzle.z + 0.08f);
   float barrel_end = a.muzzle.z + r.suppressor;
@@ -215,7 +217,7 @@ Mesh build_launcher(const char *mesh) {
 
 Mesh build_grenade() {
   Kit k;
-  k.rods(0, 0, {{0.06f, 0.0f}, {0.05f, 0.03f}, {0.02f, 0.048f}, {-0.025f, 0.048f}, {-0.05f, 0.03f}, {-0.06f, 0.015f}}, 10, METAL);
+  k.rods(0, 0, {{0.06f, 0.008f}, {0.05f, 0.03f}, {0.02f, 0.048f}, {-0.025f, 0.048f}, {-0.05f, 0.03f}, {-0.06f, 0.015f}}, 10, METAL);
   k.box({-0.012f, -0.01f, -0.085f}, {0.012f, 0.012f, -0.055f}, METAL2);  // fuse head
   k.obox({0, 0.035f, -0.02f}, {0.008f, 0.004f, 0.055f}, 0.35f, METAL2);  // lever
   k.rod(0.02f, 0.0f, -0.07f, -0.075f, 0.015f, 0.015f, 6, DETAIL);       // pin ring
