@@ -101,12 +101,15 @@ struct Painter {
           float ex = 64 + s * 9.0f, ey = 29;
           float d = std::hypot((x - ex) / 4.0f, (y - ey) / 1.6f);
           if (d < 1) c = d < 0.5f ? (creature ? rgb(200, 190, 60) : rgb(40, 30, 25)) : rgb(235, 230, 220);
-          if (st.head != BALACLAVA && std::fabs(y - 25) < 1.1f && std::fabs(x - ex) < 5) c = shade(st.hair, 0.7f);
+          if (st.head != BALACLAVA && std::fabs(y - 25) < 1.3f && std::fabs(x - ex) < 5.5f) c = shade(st.hair, 0.7f);
+          if (!creature && std::fabs(y - 31.5f) < 0.8f && std::fabs(x - ex) < 4) c = shade(c, 0.85f);  // lower lid
           if (st.sunglasses && std::fabs(y - 29) < 2.8f && std::fabs(x - ex) < 6) c = rgb(15, 15, 20);
         }
         if (st.sunglasses && std::fabs(y - 28) < 0.8f && dx < 16) c = rgb(30, 30, 30);
         if (st.head != BALACLAVA) {
-          if (std::fabs(y - 48) < 1.0f && dx < 7) c = creature ? rgb(80, 10, 10) : shade(st.skin, 0.62f);
+          if (std::fabs(y - 48) < 1.2f && dx < 7) c = creature ? rgb(80, 10, 10) : shade(mix(st.skin, rgb(150, 60, 60), 0.35f), 0.6f);
+          if (std::fabs(y - 49.8f) < 0.8f && dx < 5) c = shade(st.skin, 0.85f);  // lower lip shadow
+          if (dx > 10 && dx < 17 && y > 36 && y < 46) c = shade(c, 0.94f);    // cheeks
           if (y > 36 && y < 44 && dx < 3) c = shade(c, 0.9f);  // nose shadow
           if (y > 50 && dx < 14) c = shade(c, 0.93f);           // chin
         }
@@ -151,13 +154,13 @@ struct Painter {
   }
 
   void paint_gear() {
-    region(skin::GEAR, [&](float x, float y, float w, float h) {
+    region(skin::GEAR, [&](float x, float y, float, float h) {
       float n = fbm(x / 5, y / 5, 0, 0, 3, seed + 21);
       Col c = shade(st.gear, 0.8f + 0.3f * n);
       if (st.gear.r + st.gear.g + st.gear.b > 0.4f && fbm(x / 12, y / 12, 0, 0, 2, seed + 22) > 0.62f)
         c = shade(st.gear, 0.7f);  // scuffs and cover folds
       if (y > h - 5) c = shade(st.gear, 0.55f);  // rim
-      if (std::fabs(x - w / 2) < 10 && y > h - 18 && y < h - 7) c = rgb(20, 22, 20);  // goggles band or badge
+      if (y > h - 14 && y < h - 10) c = shade(st.gear, 0.5f);  // strap around the rim
       if (st.creature == 9) c = robot_panel(x, y, 23);
       return c;
     });
