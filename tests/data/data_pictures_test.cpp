@@ -57,6 +57,14 @@ TEST(DataPictures, FontHasEveryAsciiGlyphAndTheHudPieces) {
   for (int c = 33; c < 127; ++c) EXPECT_GT(opaque(c), cell * cell / 40) << "glyph " << char(c);
   for (int c = 33; c < 127; ++c)
     for (int d = c + 1; d < 127; ++d) EXPECT_NE(cell_bytes(c), cell_bytes(d)) << char(c) << " and " << char(d);
+  // glyphs stay clear of their cell's edge: filtering never mixes neighbours in
+  for (int c = 33; c < 127; ++c) {
+    int edge = 0;
+    for (int i = 0; i < cell; ++i)
+      edge += alpha(f.at((c % 16) * cell + i, (c / 16) * cell)) + alpha(f.at((c % 16) * cell + i, (c / 16) * cell + cell - 1)) +
+              alpha(f.at((c % 16) * cell, (c / 16) * cell + i)) + alpha(f.at((c % 16) * cell + cell - 1, (c / 16) * cell + i));
+    EXPECT_EQ(edge, 0) << "glyph " << char(c) << " touches its cell's edge";
+  }
   const int hud[] = {0xB0, 0xB1, 0xB2, 0xC0, 0xC1, 0xC2, 0xD0, 0xD1, 0xD2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8,
                      0xB9, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xBA, 0xBB, 0xBD, 0xBE};
   for (int c : hud) EXPECT_GT(opaque(c), 20) << std::hex << c;
