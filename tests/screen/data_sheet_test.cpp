@@ -126,7 +126,7 @@ TEST_F(DataSheet, PersonsStandingInEachArmPoseWithAWeaponInHand) {
   camera({0, 1.25f, -9.5f}, {0, 1.0f, 0}, 40);
   // skin slot, upper body slot, weapon: rifle, pistol, sniper rifle, empty hands, ...
   struct P { int skin, upper, weapon; } ps[] = {{20, 36, 9}, {22, 33, 3}, {21, 38, 2}, {23, 31, 0}, {24, 35, 0}, {26, 0, 12}};
-  for (int i = 0; i < 6; i++) draw_person(-3.0f + i * 1.2f, 0, 3.14159f - 0.45f, 0, ps[i].skin, ps[i].upper, 1, ps[i].weapon);
+  for (int i = 0; i < 6; i++) draw_person(-3.0f + i * 1.2f, 0, 3.14159f - 1.0f, -0.1f, ps[i].skin, ps[i].upper, 1, ps[i].weapon);
   EXPECT_GT(save_sheet("persons_standing"), 0.05f);
 }
 
