@@ -161,11 +161,11 @@ float jitter(int k) { return (float)(vond_rand() % (2 * k + 1) - k) * 0.01f; }
 
 void spawn_bite_blood(float x, float y, float z) {
   float roll = (float)rnd(360) * DEG;
-  int life = rnd(11) + 15;
   float size = (float)(rnd(5) - 2) * 0.03f + 0.12f;
   float vx = (float)(rnd(21) - 10) * 0.005f;
   float vy = (float)(rnd(21) - 10) * 0.005f + 0.025f;
   float vz = (float)(rnd(21) - 10) * 0.005f;
+  int life = rnd(11) + 15;
   spawn_particle(x, y, z, roll, size, 0, 255, vx, vy, vz, 0, -0.009f, 0.01f, 0, -8, life, 14);
 }
 
