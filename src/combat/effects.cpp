@@ -288,6 +288,8 @@ void place_wall_splat(const float point[3], const float *velocity, const float n
 }
 
 void update_wall_splats() {
+  // Splats belong to blood: with blood off the table stays as it is.
+  if (!settings.blood_enabled) return;
   for (WallSplat &w : wall_splats) {
     if (w.life == 0) continue;
     if (w.life != -1) w.life--;
