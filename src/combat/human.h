@@ -65,10 +65,13 @@ extern Human humans[HUMAN_COUNT];
 extern int32_t player_index;  // -1 = nobody is player-controlled
 extern const PersonKind person_kinds[PERSON_KIND_COUNT];
 extern NoiseEvent noise_events[NOISE_COUNT];
+extern int32_t slide_timer[HUMAN_COUNT];  // frames of forced sliding down a steep slope
 
 void post_noise(float x, float y, float z, float radius, uint8_t source);
 void wrap_angle(float *a);
 float angle_of(float y, float x);
+// kind_class of a person kind; kinds outside the table count as CLASS_NORMAL.
+int person_class(int kind);
 
 // Per-frame step of every person (movement, collision, dying).
 void update_humans();

@@ -1,5 +1,6 @@
 #include "missions/mission.h"
 
 int sky_type = 0;
+int extra_probes = 0;
 void open_briefing() {}
 void start_mission(int) {}
