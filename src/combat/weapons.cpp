@@ -414,7 +414,8 @@ void update_bullets() {
         Vec3{b.x, b.y, b.z}, Vec3{b.x + speed * s[0], b.y + speed * s[1], b.z + speed * s[2]});
     bool wall_hit = false;
 
-    for (int n = 0; n < speed && b.life > 0; n++) {
+    // A bullet on its last frame (life now 0) still flies its sub-steps.
+    for (int n = 0; n < speed; n++) {
       b.x += s[0]; b.y += s[1]; b.z += s[2];
       if (bullet_people(b, s)) break;
       bullet_objects(b, s);

@@ -140,11 +140,11 @@ TEST(BulletTargets, RobotStopsEveryBulletAndSpillsNoDrops) {
 TEST(BulletStatistics, PlayerHitsHeadShotsPelletsAndKills) {
   struct Case { int stat; float height; int health; int hits, heads, pellets, pellet_heads, kills; }
   cases[] = {
-      {0, 1.9f, 100, 0, 0, 0, 0, 0},
-      {1, 1.4f, 100, 1, 0, 0, 0, 0},
-      {1, 1.9f, 100, 1, 1, 0, 0, 0},
+      {0, 1.9f, 500, 0, 0, 0, 0, 0},
+      {1, 1.4f, 500, 1, 0, 0, 0, 0},
+      {1, 1.9f, 500, 1, 1, 0, 0, 0},
       {1, 1.9f, 10, 1, 1, 0, 0, 1},
-      {2, 1.9f, 100, 0, 0, 1, 1, 0},
+      {2, 1.9f, 500, 0, 0, 1, 1, 0},
       {2, 0.5f, 10, 0, 0, 1, 0, 1},
       {0, 1.9f, 10, 0, 0, 0, 0, 0},
   };

@@ -203,7 +203,7 @@ TEST(Grenades, BounceOffAWallKeepingThreeTenthsHeadOnSevenTenthsGrazing) {
     EXPECT_FLOAT_EQ(p.z, c.z) << "put back where it was";
     // Mirrored in the face, then the frame's drag.
     EXPECT_LT(p.vel_z, 0) << c.yaw_deg;
-    if (c.yaw_deg > 0) EXPECT_GT(p.vel_x, 0) << c.yaw_deg;
+    if (c.yaw_deg > 0) { EXPECT_GT(p.vel_x, 0) << c.yaw_deg; }
     float kept = hypotf(p.vel_x, p.vel_z) / (0.8f * 0.98f);
     EXPECT_NEAR(kept, c.kept, c.tolerance) << c.yaw_deg;
   }
