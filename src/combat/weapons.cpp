@@ -353,16 +353,54 @@ bool hit_person(Bullet &b, int j, int zone, const float s[3]) {
   return false;
 }
 
-// People at the bullet. Returns true when the bullet stops in one.
-bool bullet_people(Bullet &b, const float s[3]) {
+// Persons and objects that a bullet's path of this frame can reach at all, in index order.
+// Nothing moves while the bullets fly, so the sub-steps only need to look at these.
+struct Candidates {
+  int people[HUMAN_COUNT];
+  int people_count;
+  int objects[OBJECT_COUNT];
+  int object_count;
+};
+
+void gather_candidates(const Bullet &b, const float s[3], int speed, Candidates *c) {
+  float lo[3], hi[3];
+  const float from[3] = {b.x, b.y, b.z};
+  for (int k = 0; k < 3; k++) {
+    float to = from[k] + (float)speed * s[k];
+    lo[k] = fminf(from[k], to) - 0.01f;  // room for the rounding of the sub-steps
+    hi[k] = fmaxf(from[k], to) + 0.01f;
+  }
+  c->people_count = 0;
   for (int j = 0; j < HUMAN_COUNT; j++) {
     const Human &v = humans[j];
     if (v.state != HUMAN_READY && v.state != HUMAN_RELOADING && v.state != HUMAN_SWITCHING)
       continue;
-    if (v.team == b.team || j == b.last_hit) continue;
+    if (v.team == b.team) continue;
+    // The widest zone reaches 0.26 out and 2.04 up from the feet.
+    if (v.pos_x < lo[0] - 0.27f || v.pos_x > hi[0] + 0.27f || v.pos_z < lo[2] - 0.27f ||
+        v.pos_z > hi[2] + 0.27f || v.pos_y > hi[1] || v.pos_y < lo[1] - 2.05f)
+      continue;
+    c->people[c->people_count++] = j;
+  }
+  c->object_count = 0;
+  for (int k = 0; k < OBJECT_COUNT; k++) {
+    const PlacedObject &o = placed_objects[k];
+    if (o.durability <= 0 || o.kind < 0 || o.kind >= OBJECT_KIND_COUNT) continue;
+    float r = object_kinds[o.kind].size * 0.013f + 0.01f;
+    if (o.x < lo[0] - r || o.x > hi[0] + r || o.y < lo[1] - r || o.y > hi[1] + r ||
+        o.z < lo[2] - r || o.z > hi[2] + r)
+      continue;
+    c->objects[c->object_count++] = k;
+  }
+}
+
+// People at the bullet. Returns true when the bullet stops in one.
+bool bullet_people(Bullet &b, const float s[3], const Candidates &c) {
+  for (int n = 0; n < c.people_count; n++) {
+    int j = c.people[n];
+    const Human &v = humans[j];
+    if (j == b.last_hit) continue;
     float dx = b.x - v.pos_x, dz = b.z - v.pos_z;
-    // Cheap rejection well outside the widest zone before the square root.
-    if (fabsf(dx) > 0.27f || fabsf(dz) > 0.27f) continue;
     float d = sqrtf(dx * dx + dz * dz);
     float hgt = b.y - v.pos_y;
     for (int zone = 0; zone < 3; zone++) {
@@ -376,9 +414,10 @@ bool bullet_people(Bullet &b, const float s[3]) {
   return false;
 }
 
-void bullet_objects(Bullet &b, const float s[3]) {
-  for (PlacedObject &o : placed_objects) {
-    if (o.durability <= 0 || o.kind < 0 || o.kind >= OBJECT_KIND_COUNT) continue;
+void bullet_objects(Bullet &b, const float s[3], const Candidates &c) {
+  for (int n = 0; n < c.object_count; n++) {
+    PlacedObject &o = placed_objects[c.objects[n]];
+    if (o.durability <= 0) continue;
     const ObjectKind &kind = object_kinds[o.kind];
     float dx = b.x - o.x, dy = b.y - o.y, dz = b.z - o.z;
     float radius = kind.size * 0.013f;
@@ -413,12 +452,14 @@ void update_bullets() {
     bool clear = !segment_blocked(
         Vec3{b.x, b.y, b.z}, Vec3{b.x + speed * s[0], b.y + speed * s[1], b.z + speed * s[2]});
     bool wall_hit = false;
+    Candidates near;
+    gather_candidates(b, s, speed, &near);
 
     // A bullet on its last frame (life now 0) still flies its sub-steps.
     for (int n = 0; n < speed; n++) {
       b.x += s[0]; b.y += s[1]; b.z += s[2];
-      if (bullet_people(b, s)) break;
-      bullet_objects(b, s);
+      if (bullet_people(b, s, near)) break;
+      bullet_objects(b, s, near);
       if (!clear && point_in_blocks(b.x, b.y, b.z)) {
         wall_hit = true;
         emit_wall_dust(b.x, b.y, b.z, s);
