@@ -65,6 +65,21 @@ TEST(BulletZones, MissesAboveTheHeadAndBesideTheBody) {
   }
 }
 
+TEST(BulletZones, HitsFromEveryDirection) {
+  // Aimed at the middle of the body from 2 units away, climbing, falling or level.
+  for (float yaw : {0.0f, 1.570796f, 3.1415927f, -1.570796f, 2.5f}) {
+    for (float pitch : {0.0f, 0.6f, -0.6f, -1.2f}) {
+      battlefield_reset();
+      Human &v = place_person(5, 5, 0, 5, 0, 2);
+      float dx = cosf(pitch) * sinf(yaw), dy = sinf(pitch), dz = cosf(pitch) * cosf(yaw);
+      int b = fire_bullet(5 - 2 * dx, 1.4f - 2 * dy, 5 - 2 * dz, yaw, pitch, 10, 40, 60, 0, 1);
+      fly(1);
+      EXPECT_LT(v.health, 100) << yaw << " " << pitch;
+      EXPECT_EQ(bullets[b].life, 0) << yaw << " " << pitch;
+    }
+  }
+}
+
 TEST(BulletZones, HitMarksTheDirectionOfTheShot) {
   // Flying +x, the shot came from -x: heading -90 degrees.
   battlefield_reset();
