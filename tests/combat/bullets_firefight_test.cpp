@@ -1,9 +1,10 @@
-// bullets_firefight_test.cpp — two persons of different teams face each other on an open
-// yard and hold the trigger until one of them dies: the whole chain of person step,
-// weapon handling, bullets, statistics, hit direction, dropped weapons and dying.
+// bullets_firefight_test.cpp — two persons of different teams face each other on the
+// training yard and hold the trigger until one of them dies: the whole chain of person
+// step, weapon handling, bullets, statistics, hit direction, dropped weapons and dying.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "combat/dropped_weapons.h"
 #include "weapons_fixture.h"
@@ -20,6 +21,18 @@ void mission_frame() {
   move_object_debris();
 }
 
+// The training yard as the game loads it; a bare ground slab where the data set has not
+// been built.
+void load_yard() {
+  if (FILE *f = std::fopen("./vond/map0/temp.bd1", "rb")) {
+    std::fclose(f);
+    headless_reset();
+    load_block_map("./vond/map0/", "temp.bd1");
+  } else {
+    add_box(-40, -1, -40, 40, 0, 40);
+  }
+}
+
 int dropped_count() {
   int n = 0;
   for (const DroppedWeapon &d : dropped_weapons) n += d.weapon != 0;
@@ -33,10 +46,12 @@ TEST(Firefight, HeldTriggersUntilOneDiesThenTheBodyFalls) {
   for (uint32_t seed = 1; seed <= 6; seed++) {
     battlefield_reset(seed);
     memset(dropped_weapons, 0, sizeof dropped_weapons);
-    add_box(-30, -1, -30, 30, 0, 30);  // the yard's ground, top at 0
-    // Kind 0 holds weapon 9 (an automatic rifle) in slot 1.
-    int a = spawn_human(0, 0, -20, 0.0f, 0, 1, -1, -1, -1);
-    int b = spawn_human(0, 0, 20, 3.1415927f, 0, 2, -1, -1, -1);
+    load_yard();
+    ASSERT_EQ(point_in_blocks(2, -0.05f, -30), 1) << "ground under the shooters";
+    // Kind 0 holds weapon 9 (an automatic rifle) in slot 1. The line between them runs
+    // over open ground, clear of the yard's walls and crates.
+    int a = spawn_human(2, 0, -30, 0.0f, 0, 1, -1, -1, -1);
+    int b = spawn_human(2, 0, 10, 3.1415927f, 0, 2, -1, -1, -1);
     ASSERT_EQ(a, 0);
     ASSERT_EQ(b, 1);
     player_index = a;
