@@ -226,8 +226,8 @@ float number(const Source &src, const std::string &word) {
 
 int slot(const Source &src, const std::string &word, bool allow_hidden) {
   float v = number(src, word);
-  int s = (int)v;
-  if ((float)s != v || s > 9 || s < (allow_hidden ? -1 : 0))
+  int s = v >= -1.0f && v <= 9.0f ? (int)v : -2;
+  if ((float)s != v || s < (allow_hidden ? -1 : 0))
     fail(src, allow_hidden ? "a face texture is a slot 0..9 or -1, not '%s'"
                            : "a texture slot is 0..9, not '%s'",
          word.c_str());
@@ -358,8 +358,8 @@ void parse_line(Source &src, const std::vector<std::string> &w) {
           y1 = in.num();
     std::string dir = in.word();
     float steps_f = in.num();
-    int steps = (int)steps_f;
-    if ((float)steps != steps_f || steps < 1 || steps > MAX_BLOCKS)
+    int steps = steps_f >= 1.0f && steps_f <= (float)MAX_BLOCKS ? (int)steps_f : 0;
+    if ((float)steps != steps_f)
       fail(src, "a stair has 1..%d steps", MAX_BLOCKS);
     if (!(y1 > y0)) fail(src, "stairs climb: y1 must be above y0");
     if (x0 > x1) std::swap(x0, x1);
