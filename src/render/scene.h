@@ -34,7 +34,7 @@ void draw_wall_splats();  // nothing while blood is off
 void sort_particles();
 void draw_particles();
 void draw_mission_overlays();
-void draw_brightness();  // the last thing drawn in every mode
+void draw_brightness();  // the white overlay of the brightness setting, last in a frame
 
 // Turns v in the x-z plane by a, then the y-z plane by b, then the x-y plane by c (the
 // inverse order of vec3_rotate_euler, so it undoes a camera turn).
