@@ -33,8 +33,9 @@ const float DEG_TO_RAD = 0.01745329f;
 const float FOG_START = 5.0f, FOG_END = 70.0f;
 const float NEAR_PLANE = 0.1f, FAR_PLANE = 80.0f, ASPECT = 1.3333334f;
 const float SKY_SCALE = 20.0f;
-const int MESH_SKY = 26, TEXTURE_SKY = 35, MESH_BULLET = 12, TEXTURE_BULLET = 18,
-          TEXTURE_SCOPE = 10;
+// Slots of the sky dome and its picture, the bullet and its texture, the scope picture.
+const int SKY_MESH_SLOT = 26, SKY_TEXTURE_SLOT = 35, BULLET_MESH_SLOT = 12, BULLET_TEXTURE_SLOT = 18,
+          SCOPE_TEXTURE_SLOT = 10;
 const float PERSON_SCALE = 0.9f, SHOULDER_HEIGHT = 1.6f, OBJECT_SCALE = 0.5f;
 const float PROBE_DISTANCE = 0.12f, PROBE_ANGLE = 0.4363323f;  // 25 degrees off the view axis
 const uint32_t OTHER_MODES_FOG = 0xFF0A0A0A;
@@ -153,7 +154,7 @@ void set_frame_view() {
 
 void draw_sky() {
   // Centred on the eye so it never comes nearer; the caller clears the depth after it.
-  draw_mesh(camera_pos[0], camera_pos[1], camera_pos[2], 0, 0, 0, SKY_SCALE, TEXTURE_SKY, MESH_SKY);
+  draw_mesh(camera_pos[0], camera_pos[1], camera_pos[2], 0, 0, 0, SKY_SCALE, SKY_TEXTURE_SLOT, SKY_MESH_SLOT);
 }
 
 void draw_blocks() {
@@ -176,9 +177,9 @@ void draw_people() {
 }
 
 void draw_bullets() {
-  set_texture_slot(TEXTURE_BULLET);
+  set_texture_slot(BULLET_TEXTURE_SLOT);
   for (const Bullet &b : bullets)
-    if (b.life != 0) draw_mesh_untextured(b.x, b.y, b.z, b.pitch, b.yaw + PI, 0, 0.1f, MESH_BULLET);
+    if (b.life != 0) draw_mesh_untextured(b.x, b.y, b.z, b.pitch, b.yaw + PI, 0, 0.1f, BULLET_MESH_SLOT);
 }
 
 void draw_grenades() {
@@ -288,7 +289,7 @@ void draw_particles() {
 
 void draw_mission_overlays() {
   if (dark_tint) full_screen(0, 0, 20, 60);
-  if (zoom_on && first_person_view) draw_textured_rect(0, 0, 640, 480, 255, TEXTURE_SCOPE);
+  if (zoom_on && first_person_view) draw_textured_rect(0, 0, 640, 480, 255, SCOPE_TEXTURE_SLOT);
   // Black out what lies inside a wall when the eye comes too close to one.
   if (!(player_valid() && humans[player_index].state == HUMAN_DEAD)) {
     if (probe_in_wall(camera_pitch + PROBE_ANGLE, camera_yaw)) fill_rect(0, 0, 640, 250, 0, 0, 0, 255);
