@@ -26,6 +26,7 @@
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
+#include "shell/frame_loop.h"
 #include "shell/game_modes.h"
 #include "shell/random.h"
 #include "shell/settings.h"
@@ -134,6 +135,7 @@ class SceneYard : public ::testing::Test {
     clear_text_entries();
     settings.blood_enabled = 1;
     settings.brightness = 0;
+    fps = 33;  // no processing-speed warning over the pictures
   }
 };
 
@@ -265,7 +267,7 @@ TEST_F(SceneYard, ScopedSniperViewWithOverlays) {
   draw_frame();
   save_frame("yard_scope");
   EXPECT_EQ(px(5, 5) & 0xFFFFFF, 0u);
-  EXPECT_NE(px(320, 240) & 0xFFFFFF, 0u);
+  EXPECT_NE(px(300, 200) & 0xFFFFFF, 0u);  // inside the circle, off the reticle's lines
   dark_tint = 1;
   zoom_on = 0;
   draw_frame();
