@@ -11,6 +11,7 @@
 #include "ai/ai.h"
 #include "combat/dropped_weapons.h"
 #include "combat/human.h"
+#include "combat/weapons.h"
 #include "missions/mission.h"
 #include "shell/random.h"
 #include "world/block_map.h"
