@@ -355,3 +355,29 @@ TEST_F(AiScene, CalmMeleeCreatureOnlyWalksWithItsHeadLow) {
   EXPECT_TRUE(held(i, INPUT_LOOK_DOWN));  // toward -60 degrees
   EXPECT_EQ(humans[i].fire_cooldown, cooldown);
 }
+
+TEST_F(AiScene, MeleeCreatureHeadsForWhereItsPreyWillBe) {
+  struct Case {
+    float off_deg, vel_x;
+    uint16_t turn;
+    const char *why;
+  } cases[] = {
+      {30, 0.0f, INPUT_TURN_RIGHT, "standing prey to the right"},
+      {-30, 0.0f, INPUT_TURN_LEFT, "standing prey to the left"},
+      {0, -0.3f, INPUT_TURN_LEFT, "prey ahead running left: head it off"},
+      {0, 0.3f, INPUT_TURN_RIGHT, "prey ahead running right"},
+  };
+  for (const Case &c : cases) {
+    SetUp();
+    int i = person(0, 0, 0, 1, 3, 0);
+    humans[i].kind = MELEE_KIND;
+    humans[i].pitch = -12 * DEG;
+    humans[i].fire_cooldown = 40;
+    int j = target(5 * sinf(c.off_deg * DEG), 5 * cosf(c.off_deg * DEG));
+    humans[j].vel_x = c.vel_x;
+    uint16_t other = c.turn ^ TURNS;
+    int with = frames_with(i, j, AI_ENGAGE_NEAR, c.turn, 300);
+    EXPECT_NEAR(with, 250, 30) << c.why;  // 5 frames in 6
+    EXPECT_EQ(frames_with(i, j, AI_ENGAGE_NEAR, other, 300), 0) << c.why;
+  }
+}
