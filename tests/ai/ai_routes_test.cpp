@@ -348,3 +348,37 @@ TEST_F(AiScene, ChargerArrivingResolvesTwoForksInOneFrameAndBreaksOffWhenFarOrTu
     EXPECT_EQ(ai_return_count[i], 0) << off;
   }
 }
+
+TEST_F(AiScene, BadReferencesInPointsAndRecordsLeavePersonsStandingWithoutHarm) {
+  // Routes, forks and follow points naming points and persons that do not exist, and
+  // records with targets, kinds and weapons outside their tables.
+  vond_srand(5);
+  for (int p = 0; p < 40; p++) {
+    int type = p % 3 == 0 ? POINT_BRANCH : p % 3 == 1 ? POINT_ROUTE : vond_rand() % 20;
+    point(type, (float)(vond_rand() % 20), (float)(vond_rand() % 20), vond_rand() % 12 - 2,
+          vond_rand() % 300 - 20, 0, vond_rand() % 130 - 10);
+  }
+  for (int k = 0; k < 30; k++) {
+    int i = person((float)(vond_rand() % 20), (float)(vond_rand() % 20), 0, k % 3, 1 + k % 5,
+                   vond_rand() % 40 - 5);
+    humans[i].ai_point = (int16_t)(vond_rand() % 300 - 20);
+    humans[i].kind = (int8_t)(vond_rand() % 60 - 5);
+    ai_state[i] = (int8_t)(vond_rand() % 6 - 1);
+    ai_target[i] = (int8_t)(vond_rand() % 130 - 10);
+  }
+  humans[3].skill = 9;
+  humans[3].input = INPUT_JUMP;
+  for (int f = 0; f < 300; f++) {
+    ai_update(1);
+    for (int i = 0; i < HUMAN_COUNT; i++) {
+      if (humans[i].state == HUMAN_FREE || i == 3) continue;
+      ASSERT_GE(ai_state[i], AI_CALM);
+      ASSERT_LE(ai_state[i], AI_ENGAGE_FAR);
+      if (ai_state[i] >= AI_ENGAGE_NEAR) {
+        ASSERT_GE(ai_target[i], 0);
+        ASSERT_LT(ai_target[i], HUMAN_COUNT);
+      }
+    }
+  }
+  EXPECT_EQ(humans[3].input, INPUT_JUMP);  // a skill beyond the table is not driven
+}
