@@ -83,7 +83,7 @@ void ammo_check_calm(int i) {
   if (h.mag[s] != 0) return;
   if (h.spare[s] > 0)
     set(h, INPUT_RELOAD);
-  else if (current_weapon(h) != 15)  // the item to deliver is never thrown away
+  else if (current_weapon(h) != ITEM_PISTOL)
     set(h, INPUT_DROP_WEAPON);
 }
 
@@ -96,7 +96,7 @@ void ammo_check_alert(int i) {
     set(h, INPUT_RELOAD);
   else if (rounds_in_other_slot(h) > 0)
     set(h, INPUT_SWITCH_WEAPON);
-  else if (p == 0 && current_weapon(h) != 15)
+  else if (p == 0 && current_weapon(h) != ITEM_PISTOL)
     set(h, INPUT_DROP_WEAPON);
 }
 
@@ -105,7 +105,7 @@ void weapon_handling(int i) {
   bool near = ai_state[i] == AI_ENGAGE_NEAR;
   ammo_check_fight(i);
   int weapon = current_weapon(h);
-  if ((near && weapon == 4) || (!near && weapon == 16)) set(h, INPUT_FIRE_MODE);
+  if ((near && weapon == GUN_SINGLE) || (!near && weapon == GUN_AUTO)) set(h, INPUT_FIRE_MODE);
   if (weapon == WEAPON_GRENADE && chance(near ? 100 : 66) && rounds_in_other_slot(h) > 0)
     set(h, INPUT_SWITCH_WEAPON);
   if (weapon == 0 && person_class(h.kind) != CLASS_MELEE) {

@@ -17,6 +17,10 @@ constexpr float PI = 3.141592f;
 constexpr float HALF_PI = 1.570796f;
 constexpr float EYE = 1.9f;
 
+// Weapons with rules of their own: the pistol objectives treat as the item to deliver
+// (kept lowered, never thrown away while calm or alert) and one gun's two fire modes.
+constexpr int ITEM_PISTOL = 15, GUN_SINGLE = 4, GUN_AUTO = 16;
+
 // 1 in n: a fresh draw whose remainder is 0.
 inline bool chance(int n) { return vond_rand() % n == 0; }
 

@@ -260,7 +260,7 @@ void drive(int i) {
   }
 
   if (ai_state[i] != AI_ALERT) ai_calm_count[i] = 0;
-  if (current_weapon(h) == 15) {
+  if (current_weapon(h) == ITEM_PISTOL) {
     clear(h, INPUT_LOOK_UP);
     set(h, INPUT_LOOK_DOWN);
   }
