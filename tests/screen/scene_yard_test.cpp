@@ -300,3 +300,19 @@ TEST_F(SceneYard, EyeAgainstAWallBlacksOutThatSideAndTheHitFlashIsRed) {
   EXPECT_LT(green(px(320, 200)), 80);
   EXPECT_EQ(me.hit_from, -180);
 }
+
+TEST_F(SceneYard, TitleDemoShowsTheSkyWithoutFogEvenWithSkyTypeZero) {
+  // The title draws the sky whatever the level's sky type, and no fog at all: the far
+  // east wall keeps its bricks instead of the fog colour.
+  sky_type = 0;
+  game_mode = MODE_TITLE;
+  mode_timer = 200;  // between the title's fade-in and fade-out
+  player_index = -1;
+  look(-37.0f, 1.5f, 35.0f, 1.5707964f, 0.0f);
+  draw_frame();
+  save_frame("yard_title");
+  EXPECT_NE(px(320, 100) & 0xFFFFFF, FRAME_CLEAR_COLOUR & 0xFFFFFF);
+  uint32_t wall = px(320, 240);
+  EXPECT_GT(red(wall), green(wall) + 20);  // brick red, not a grey fog
+  game_mode = MODE_MISSION;
+}
