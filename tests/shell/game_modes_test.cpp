@@ -56,7 +56,8 @@ TEST(Title, PressHeldThroughFrame550DoesNothingMoreInTheMenu) {
   for (int i = 0; i < 100; i++) frame_with_mouse(false);
   for (int i = 0; i < 450; i++) frame_with_mouse(true);
   EXPECT_EQ(game_mode, MODE_MENU);
-  for (int i = 0; i < 50; i++) frame_with_mouse(true);
+  // Starting the demo level centred the cursor (over a row); put it back over nothing.
+  for (int i = 0; i < 50; i++) frame_with_mouse(true, 100, 100);
   frame_with_mouse(false);
   EXPECT_EQ(game_mode, MODE_MENU);
   EXPECT_EQ(mode_timer, 0);
