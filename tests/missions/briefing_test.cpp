@@ -302,3 +302,41 @@ TEST_F(MissionFiles, AddonPicturesOutsideTheGameFolderStayUnloaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random bytes, many line feeds, NULs and digits: no reader may step outside its buffers
+// (run under the sanitizers), and every text stays terminated within its field.
+TEST_F(MissionFiles, ReadersSurviveRandomFiles) {
+  uint32_t state = 12345;
+  auto next = [&state]() {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  const char alphabet[] = "\n\n\n\r!0123456789ab\\/.:-\xff";
+  for (int round = 0; round < 300; round++) {
+    std::string bytes;
+    int n = (int)(next() % 3000);
+    for (int i = 0; i < n; i++) {
+      unsigned r = next();
+      bytes += (r % 4 == 0) ? (char)(r >> 3) : alphabet[(r >> 3) % (sizeof alphabet - 1)];
+    }
+    file("f.bin", bytes);
+    ASSERT_TRUE(read_builtin_briefing("f.bin"));
+    EXPECT_LT(strlen(briefing_text), (size_t)BRIEFING_TEXT_SIZE);
+    EXPECT_GE(sky_type, 0);
+    EXPECT_LE(sky_type, SKY_TYPE_LAST);
+    ASSERT_TRUE(read_addon_briefing("f.bin"));
+    EXPECT_LT(strlen(briefing_text), (size_t)BRIEFING_TEXT_SIZE);
+    EXPECT_LT(strlen(addon_display_name), (size_t)ADDON_FIELD_SIZE);
+    EXPECT_LT(strlen(addon_map_path), (size_t)ADDON_FIELD_SIZE);
+    EXPECT_LT(strlen(addon_point_path), (size_t)ADDON_FIELD_SIZE);
+    EXPECT_GE(sky_type, 0);
+    EXPECT_LE(sky_type, SKY_TYPE_LAST);
+    EXPECT_TRUE(extra_probes == 0 || extra_probes == 1);
+    EXPECT_TRUE(dark_tint == 0 || dark_tint == 1);
+    load_addon_object("f.bin");
+  }
+}
+
+}  // namespace

@@ -70,6 +70,12 @@ class MissionFiles : public ::testing::Test {
   void TearDown() override { delete scratch; }
 
   void file(const std::string &path, const std::string &text) {
+    if (text.empty()) {  // the shared writer wants at least one byte
+      FILE *f = fopen(path.c_str(), "wb");
+      ASSERT_NE(f, nullptr) << path;
+      fclose(f);
+      return;
+    }
     ASSERT_TRUE(fixture::write_text(path, text)) << path;
   }
   void file(const std::string &path, const fixture::Bytes &bytes) {
