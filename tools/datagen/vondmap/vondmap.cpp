@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "briefing.h"
 #include "points.h"
 
 namespace {
@@ -407,6 +408,9 @@ int main(int argc, char **argv) {
   // Point sources (.pts) become the level's .pd1 and .msg (points.cpp).
   if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".pts") == 0)
     return run_point_compiler(argv[1], argv[2]);
+  // Briefing sources (.txt) become the game's briefing file and the map picture.
+  if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".txt") == 0)
+    return run_briefing_compiler(argv[1], argv[2]);
   if (argc != 3) {
     std::fprintf(stderr, "usage: vondmap <source.map> <output.bd1>\n");
     return 2;
