@@ -771,6 +771,83 @@ def map7():
         ms.route('t%d_c' % i, b[0], b[1], 'guard', 't%d_c' % i)
     ms.write(['map7_demo', '!', '3', 'WAREHOUSE AREA demo.'])
 
+    quay = [(0, 31, 180), (18, 31, 180), (-20, 31, 180), (34, 30, 180)]
+    yard = [(-27, 12, 180), (-12, 8, 0), (0, 8, 0), (12, 10, -90), (20, 8, 0), (26, 19, 180), (-20, 24, 90),
+            (5, 25, 180), (35, 14, -90), (-38, 16, 90)]
+    w1 = [(-35, -12, 90), (-22, -10, 180), (-15, -20, -90), (-29, -28, 0)]
+    w2 = [(35, -10, -90), (21, -10, 180), (15, -20, 90), (28, -28, 0)]
+    road = [(0, -20, 0), (-6, -36, 0), (6, -36, 0)]
+
+    ms = Mission(m, 'ext', 'WAREHOUSE AREA extermination')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_a', GANG_PISTOL, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    team(ms, 'k_c', THUG, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], road[:1] + w1[:2] + w2[:2] + yard[1:6] + quay[:2])
+    patrols(ms, ['k_b'], [[(-10, -2), (10, -2), (10, 0), (-10, 0)]])
+    chains.extermination(ms, 'Clear the docks: both warehouses, the yard and the quay.')
+    ms.write(['map7_ext', '!', '3',
+              'Smugglers hold the docks tonight.',
+              'Clear both warehouses, the',
+              'container yard and the quay.',
+              'The containers give cover to both',
+              'sides: check every corner.'])
+
+    ms = Mission(m, 'kt', 'WAREHOUSE AREA kill the target')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_boss', GANG_MATEBA, 1)
+    team(ms, 'k_a', MP5_SHIRT, 1)
+    team(ms, 'k_b', GANG_PISTOL, 1)
+    ms.person('boss', 20, 30.2, -90, 'k_boss', route='boss_1')
+    ms.route('boss_1', 20, 30.2, 'alert_guard', 'boss_2', -90)
+    ms.route('boss_2', -42, 30.2, 'run', 'boss_3')
+    ms.route('boss_3', -42, 30.2, 'guard', 'boss_3')
+    squad(ms, ['k_a', 'k_b'], quay[:1] + quay[2:] + yard[2:8] + road[:1])
+    chains.kill_target(ms, 'Kill the smuggler on the quay before he reaches his boat.', 'boss',
+                       'The smuggler is dead.', escape=(-42, 0.0, 30.2))
+    ms.write(['map7_kt', 'target_gs', '3',
+              'The smuggler we want is on the',
+              'quay by the crane. If he is',
+              'alarmed he runs west along the',
+              'quay to his boat. Kill him first.'])
+
+    ms = Mission(m, 'def', 'WAREHOUSE AREA defend target')
+    player(ms, 21, -14, 180)
+    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_a', THUG, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    ms.guard('ally', 21, -20, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b'], [[(0, 20), (0, 0), (25, -4.5), (25, -9)], [(30, 24), (36, 0), (25, -4.5), (25, -12)],
+                               [(-6, -40), (6, -18), (11, -18), (15, -18)], [(6, -42), (8, -30), (11, -18), (15, -14)],
+                               [(-20, 20), (-10, -2), (10, -18), (15, -22)]])
+    chains.defend(ms, 'Keep the dock worker in the east warehouse alive for a minute.', 'ally', 60,
+                  'The dock worker is dead.')
+    ms.write(['map7_def', 'target_riiman', '1',
+              'A dock worker who talked to us',
+              'hides in the east warehouse. The',
+              'smugglers know. Hold the warehouse',
+              'for one minute.'])
+
+    ms = Mission(m, 'def2', 'WAREHOUSE AREA defend target 2')
+    player(ms, 5, 15, 0)
+    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_a', SOLDIER_RPK, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    team(ms, 'k_c', INSURGENT, 1)
+    ms.guard('ally', 5, 18, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b', 'k_c'], [[(0, -40), (0, -2), (0, 12)], [(-6, -36), (-10, 0), (-6, 14)],
+                                      [(-38, 31), (-10, 31), (-4, 24), (-2, 18)], [(38, 31), (33, 31), (33, 22), (12, 17)],
+                                      [(-35, -12), (-25, -8), (-25, -4), (-12, 12)], [(35, -12), (25, -8), (25, -4), (24, 12)],
+                                      [(18, 31), (14, 27), (8, 24)], [(-20, 31), (-10, 27), (0, 24)]])
+    chains.defend(ms, 'Keep him alive for 90 seconds. They come from every side.', 'ally', 90,
+                  'He is dead.')
+    ms.write(['map7_def2', 'target_riiman', '3',
+              'Our contact waits in the container',
+              'yard for the boat. Soldiers with',
+              'machine guns and grenades will',
+              'come from the warehouses and the',
+              'quay. Keep him alive 90 seconds.'])
+
 
 # ---------------------------------------------------------------------------------------
 # map4 MILITARY BASE: an open apron in the middle, a hangar (north-west), a depot
@@ -859,6 +936,76 @@ def map4():
         ms.route('r%d_c' % i, lane, -20, 'guard', 'r%d_c' % i)
     ms.write(['map4_demo', '!', '1', 'MILITARY BASE demo.'])
 
+    apron = [(-4, 0, 180), (6, -14, 0), (-16, -6, 90), (16, 6, -90), (-6, 20, 180), (20, -16, 0)]
+    hangar = [(-30, 12, 90), (-26, 32, 180), (-36, 24, 90), (-18, 16, -90)]
+    depot = [(16, 18, 0), (22, 32, 180), (34, 18, -90), (28, 26, 90)]
+    bunker = [(16, -24, 180), (19, -33, 0), (27, -24, 180), (28, -31, -90)]
+    gate = [(8, -42, 0), (-6, -40, 0), (2, -44, 0)]
+
+    ms = Mission(m, 'ext', 'MILITARY BASE extermination')
+    player(ms, 0, -46, 0, kind=SCAR)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_RPK, 1)
+    team(ms, 'k_c', GREEN_GALIL, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], gate[:2] + apron[:4] + hangar[:2] + depot[:2] + bunker[:2])
+    patrols(ms, ['k_c'], [[(-12, -20), (20, -18), (20, 4), (-12, 4)]])
+    chains.extermination(ms, 'Take the base. Every soldier in it.')
+    ms.write(['map4_ext', '!', '1',
+              'Rebel soldiers have seized the',
+              'base. Go in through the south gate',
+              'and clear it: the guard hut, the',
+              'apron, the hangar, the depot and',
+              'the command bunker.'])
+
+    ms = Mission(m, 'de', 'MILITARY BASE destroy')
+    player(ms, 0, -46, 0, kind=SCAR)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', GREEN_GALIL, 1)
+    ms.obj('pc1', 16, -36, 1)
+    ms.obj('pc2', 28, -36, 2)
+    ms.obj('pc3', 28, 28, 3)
+    squad(ms, ['k_a', 'k_b'], gate[:1] + apron[1:4] + bunker + depot[:2])
+    ms.weapon(2, -46, 13, 3)
+    chains.destroy(ms, 'Destroy the three computers: two in the bunker, one in the depot.',
+                   ['pc1', 'pc2', 'pc3'])
+    ms.write(['map4_de', '!', '1',
+              'The rebels run their radio net from',
+              'three computers: two in the command',
+              'bunker (south-east) and one in the',
+              'depot (north-east). Destroy all',
+              'three. Grenades lie at the gate.'])
+
+    ms = Mission(m, 'esc', 'MILITARY BASE escape')
+    player(ms, 27, -28, -90, kind=SCAR_P)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_RPK, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], bunker[:2] + apron + gate + hangar[3:])
+    patrols(ms, ['k_a', 'k_c'], [[(6, -30), (6, -18), (-6, -18), (-6, -30)], [(-20, -34), (-20, -20), (10, -20)]])
+    ms.weapon(25, -29, 9, 90)
+    chains.escape(ms, 'Get out through the south gate.', (0, 0.02, -46))
+    ms.write(['map4_esc', '!', '1',
+              'You were caught and held in the',
+              'command bunker. Someone left a',
+              'rifle by the door. The whole',
+              'garrison stands between you and',
+              'the south gate. Get out alive.'])
+
+    ms = Mission(m, 'cap', 'MILITARY BASE capture')
+    player(ms, 0, -46, 0)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    ms.weapon(-38, 12, 15, 13)
+    squad(ms, ['k_a', 'k_b'], hangar + apron[:4] + gate[:1] + depot[:1])
+    chains.capture(ms, 'Fetch the pistol from the back of the hangar; bring it to the gate.',
+                   (0, 0.02, -46), 'Pistol delivered.')
+    ms.write(['map4_cap', '!', '1',
+              'The general left his pistol, with',
+              'the codes in its grip, at the back',
+              'of the hangar (north-west). Take',
+              'it and bring it back to the south',
+              'gate where you start.'])
+
 
 # ---------------------------------------------------------------------------------------
 # map5 UNDERGROUND: a pump hall (x, z within 10) ringed by a service corridor, four
@@ -902,7 +1049,7 @@ def map5():
     m.c('The pump hall walls, a doorway in the middle of each side.')
     m.wall(-11, -11, 11, -10, 9, 'brick', doors=[(0, 2.4, 3)])
     m.wall(-11, 10, 11, 11, 9, 'brick', doors=[(0, 2.4, 3)])
-    m.wall(-11, -10, -10, 10, 9, 'brick', doors=[(0, 2.4, 3)])
+    m.wall(-11, -10, -10, 10, 9, 'brick', doors=[(7, 2.4, 3)])
     m.wall(10, -10, 11, 10, 9, 'brick', doors=[(0, 2.4, 3)])
     m.c('Mezzanine over the hall north of z = 4 at 3.5, a ramp up the west side, a rail.')
     m.box(-10, 3.3, 4, 10, 3.5, 10, 'metal', bottom='metal')
@@ -945,6 +1092,80 @@ def map5():
         ms.route('z%d_c' % i, 0, 12.5, 'charge', 'z%d_d' % i)
         ms.route('z%d_d' % i, 0, 0, 'charge', 'z%d_c' % i)
     ms.write(['map5_demo', '!', '0', 'UNDERGROUND demo.'])
+
+    hall = [(-5, 0, 90), (7, -8, 0), (8, 2, -90), (6, 6, 180), (0, 7, 180, 3.5), (6, 8, 180, 3.5)]
+    ring = [(13, 0, 0), (-13, 8, 180), (0, -13, 90), (8, 13, -90), (-8, -13, 90)]
+    rooms = [(-22, 0, 90), (-20, -10, 45), (22, 0, -90), (22, -8, -90), (0, -22, 0), (-10, -26, 0),
+             (-20, 17, 180), (10, 18, 180), (0, 26, 180), (-10, 27, 180), (22, 28, 180)]
+
+    ms = Mission(m, 'ext', 'UNDERGROUND extermination')
+    player(ms, 0, -26, 0, kind=BLUE)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    squad(ms, ['k_a', 'k_b'], hall[:3] + ring[:3] + rooms[:2] + rooms[6:8])
+    chains.extermination(ms, 'Clear the tunnels and the pump hall.')
+    ms.write(['map5_ext', '!', '0',
+              'Gunmen hide in the service tunnels',
+              'under the city. Clear the ring',
+              'corridor, the side chambers and',
+              'the pump hall. It is dark and',
+              'close: keep your distance.'])
+
+    ms = Mission(m, 'ext2', 'UNDERGROUND extermination 2')
+    player(ms, 0, -26, 0, kind=SOLDIER_RPK)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_z', ZOMBIE1, 1)
+    team(ms, 'k_z2', ZOMBIE2, 1)
+    squad(ms, ['k_a'], hall[:2] + ring[:2] + rooms[:1])
+    patrols(ms, ['k_z', 'k_z2'], [[(-20, 17), (20, 17)], [(22, 25), (-22, 25)], [(-13, -13), (13, -13)]])
+    ms.weapon(2, -26, 13, 4)
+    chains.extermination(ms, 'Something lives in the sewer. Kill everything that moves.')
+    ms.write(['map5_ext2', 'target_zombie1', '0',
+              'The workers who went down did not',
+              'come back. Gunmen and worse wait',
+              'in the tunnels: things that bite',
+              'and take a lot of killing. Keep',
+              'them at a distance. Grenades lie',
+              'at your start.'])
+
+    ms = Mission(m, 'def', 'UNDERGROUND defend target')
+    player(ms, 2, -8, 0, kind=BLUE)
+    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_b', GREEN_GALIL, 1)
+    ms.guard('ally', -1.5, -7.5, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b'], [[(-20, 17), (-8, 16.5), (-8, 13), (0, 12.5), (0, 2)],
+                               [(20, 17), (8, 16.5), (8, 13), (0, 12.5), (2, 3)],
+                               [(-22, 0), (-17, 6), (-13, 6), (-13, 7), (-10.5, 7), (-5, 9.5)],
+                               [(22, 0), (17, -6), (13, -6), (13, 0), (10.5, 0), (6, -1)],
+                               [(0, -22), (-8, -16), (-8, -13), (0, -12.5), (0, -10)]])
+    chains.defend(ms, 'Keep the engineer at the pump alive for 90 seconds.', 'ally', 90,
+                  'The engineer is dead.')
+    ms.write(['map5_def', 'target_riiman', '0',
+              'Our engineer must restart the pumps',
+              'in the hall before the tunnels',
+              'flood. Gunmen will come through all',
+              'four doors. Keep him alive for 90',
+              'seconds.'])
+
+    ms = Mission(m, 'ext3', 'UNDERGROUND extermination 3')
+    player(ms, 0, -26, 0, kind=SOLDIER_RPK)
+    team(ms, 'k_z', ZOMBIE1, 1)
+    team(ms, 'k_z2', ZOMBIE2, 1)
+    team(ms, 'k_z3', ZOMBIE3, 1)
+    team(ms, 'k_z4', ZOMBIE4, 1)
+    team(ms, 'k_r', ROBOT, 1)
+    ms.guard('robot', 0, 6, 180, 'k_r')
+    squad(ms, ['k_z', 'k_z2', 'k_z3', 'k_z4'], ring + rooms[:4] + rooms[6:])
+    ms.weapon(-2, -26, 13, 6)
+    ms.weapon(2, -26, 12, 225)
+    chains.extermination(ms, 'They are everywhere. And the guard robot has gone wild.')
+    ms.write(['map5_ext3', 'target_robot', '0',
+              'The tunnels are full of them now,',
+              'and the pump hall guard robot has',
+              'turned on us. Kill them all. A',
+              'machine gun and grenades lie at',
+              'your start. Do not let them close.'])
 
 
 # ---------------------------------------------------------------------------------------
@@ -1016,6 +1237,60 @@ def map16():
         ms.route('t%d_b' % i, x * 0.5, 2, 'charge', 't%d_c' % i)
         ms.route('t%d_c' % i, x * 0.5 + (3 if x >= 0 else -3), -8 if x else -1, 'guard', 't%d_c' % i)
     ms.write(['map16_demo', '!', '5', 'RELIC demo.'])
+
+    outer = [(-8, -20, 0), (8, -28, 0), (-20, -10, 90), (20, -20, -90), (-30, -30, 45), (30, -34, -45),
+             (-24, 10, 90), (26, 4, -90)]
+    colon = [(-14, -27, 90), (14, -21, -90), (-14, -9, 90), (14, -3, -90)]
+    court = [(-16, 14, 180, 1.2), (16, 30, 180, 1.2), (-18, 32, 180, 1.2), (14, 14, 180, 1.2)]
+    sanct = [(0, 28, 180, 1.2), (-6, 31, 180, 1.2), (6, 31, 180, 1.2)]
+
+    ms = Mission(m, 'cap', 'RELIC capture')
+    player(ms, 0, -43, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', INSURGENT_SD, 1)
+    ms.weapon(0, 32.7, 15, 13, y=1.2)
+    squad(ms, ['k_a', 'k_b'], outer[:4] + colon[:2] + court[:2] + sanct[1:])
+    chains.capture(ms, 'The relic lies behind the altar. Bring it out to the gate.', (0, 0.02, -43),
+                   'The relic is ours.')
+    ms.write(['map16_cap', '!', '5',
+              'Looters hold the old temple. Behind',
+              'the altar of the sanctum lies the',
+              'pistol they came for. Take it and',
+              'bring it out to the gate where you',
+              'start.'])
+
+    ms = Mission(m, 'def', 'RELIC defend target')
+    player(ms, 0, 20, 180, y=1.2)
+    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.guard('ally', 0, 28, 180, 'k_ally', y=1.2)
+    waves(ms, ['k_a', 'k_b'], [[(0, -43), (0, -30), (4, -8), (4, 4), (0, 12, 1.2), (0, 20, 1.2)],
+                               [(-2, -44), (-1, -38), (-8, -30), (-6, 4), (-6, 12, 1.2), (-3, 21, 1.2)],
+                               [(2, -44), (1, -38), (8, -30), (6, 4), (6, 12, 1.2), (3, 21, 1.2)],
+                               [(-1, -45), (-1, -38), (-20, -30), (-20, 4), (-6, 5)],
+                               [(1, -45), (1, -38), (20, -30), (20, 4), (6, 5)]])
+    chains.defend(ms, 'Keep the scholar in the sanctum alive for 90 seconds.', 'ally', 90,
+                  'The scholar is dead.')
+    ms.write(['map16_def', 'target_riiman', '5',
+              'A scholar is copying the writing in',
+              'the sanctum. Raiders are coming in',
+              'through the gate. Hold the temple',
+              'for 90 seconds and keep him alive.'])
+
+    ms = Mission(m, 'ext', 'RELIC extermination')
+    player(ms, 0, 27, 180, kind=SCAR, y=1.2)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', GREEN_SNIPER, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], outer + colon + court[:2])
+    chains.extermination(ms, 'Clear the temple courts.')
+    ms.write(['map16_ext', '!', '5',
+              'We hold the sanctum; they hold the',
+              'courts. Clear the temple: the',
+              'raised court, the colonnades and',
+              'the outer court. Snipers hide',
+              'between the pillars.'])
 
 
 # ---------------------------------------------------------------------------------------
