@@ -771,6 +771,83 @@ def map7():
         ms.route('t%d_c' % i, b[0], b[1], 'guard', 't%d_c' % i)
     ms.write(['map7_demo', '!', '3', 'WAREHOUSE AREA demo.'])
 
+    quay = [(0, 31, 180), (18, 31, 180), (-20, 31, 180), (34, 30, 180)]
+    yard = [(-27, 12, 180), (-12, 8, 0), (0, 8, 0), (12, 10, -90), (20, 8, 0), (26, 19, 180), (-20, 24, 90),
+            (5, 25, 180), (35, 14, -90), (-38, 16, 90)]
+    w1 = [(-35, -12, 90), (-22, -10, 180), (-15, -20, -90), (-29, -28, 0)]
+    w2 = [(35, -10, -90), (21, -10, 180), (15, -20, 90), (28, -28, 0)]
+    road = [(0, -20, 0), (-6, -36, 0), (6, -36, 0)]
+
+    ms = Mission(m, 'ext', 'WAREHOUSE AREA extermination')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_a', GANG_PISTOL, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    team(ms, 'k_c', THUG, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], road[:1] + w1[:2] + w2[:2] + yard[1:6] + quay[:2])
+    patrols(ms, ['k_b'], [[(-10, -2), (10, -2), (10, 0), (-10, 0)]])
+    chains.extermination(ms, 'Clear the docks: both warehouses, the yard and the quay.')
+    ms.write(['map7_ext', '!', '3',
+              'Smugglers hold the docks tonight.',
+              'Clear both warehouses, the',
+              'container yard and the quay.',
+              'The containers give cover to both',
+              'sides: check every corner.'])
+
+    ms = Mission(m, 'kt', 'WAREHOUSE AREA kill the target')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_boss', GANG_MATEBA, 1)
+    team(ms, 'k_a', MP5_SHIRT, 1)
+    team(ms, 'k_b', GANG_PISTOL, 1)
+    ms.person('boss', 20, 30.2, -90, 'k_boss', route='boss_1')
+    ms.route('boss_1', 20, 30.2, 'alert_guard', 'boss_2', -90)
+    ms.route('boss_2', -42, 30.2, 'run', 'boss_3')
+    ms.route('boss_3', -42, 30.2, 'guard', 'boss_3')
+    squad(ms, ['k_a', 'k_b'], quay[:1] + quay[2:] + yard[2:8] + road[:1])
+    chains.kill_target(ms, 'Kill the smuggler on the quay before he reaches his boat.', 'boss',
+                       'The smuggler is dead.', escape=(-42, 0.0, 30.2))
+    ms.write(['map7_kt', 'target_gs', '3',
+              'The smuggler we want is on the',
+              'quay by the crane. If he is',
+              'alarmed he runs west along the',
+              'quay to his boat. Kill him first.'])
+
+    ms = Mission(m, 'def', 'WAREHOUSE AREA defend target')
+    player(ms, 21, -14, 180)
+    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_a', THUG, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    ms.guard('ally', 21, -20, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b'], [[(0, 20), (0, 0), (25, -4.5), (25, -9)], [(30, 24), (36, 0), (25, -4.5), (25, -12)],
+                               [(-6, -40), (6, -18), (11, -18), (15, -18)], [(6, -42), (8, -30), (11, -18), (15, -14)],
+                               [(-20, 20), (-10, -2), (10, -18), (15, -22)]])
+    chains.defend(ms, 'Keep the dock worker in the east warehouse alive for a minute.', 'ally', 60,
+                  'The dock worker is dead.')
+    ms.write(['map7_def', 'target_riiman', '1',
+              'A dock worker who talked to us',
+              'hides in the east warehouse. The',
+              'smugglers know. Hold the warehouse',
+              'for one minute.'])
+
+    ms = Mission(m, 'def2', 'WAREHOUSE AREA defend target 2')
+    player(ms, 5, 15, 0)
+    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_a', SOLDIER_RPK, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    team(ms, 'k_c', INSURGENT, 1)
+    ms.guard('ally', 5, 18, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b', 'k_c'], [[(0, -40), (0, -2), (0, 12)], [(-6, -36), (-10, 0), (-6, 14)],
+                                      [(-38, 31), (-10, 31), (-4, 24), (-2, 18)], [(38, 31), (33, 31), (33, 22), (12, 17)],
+                                      [(-35, -12), (-25, -8), (-25, -4), (-12, 12)], [(35, -12), (25, -8), (25, -4), (24, 12)],
+                                      [(18, 31), (14, 27), (8, 24)], [(-20, 31), (-10, 27), (0, 24)]])
+    chains.defend(ms, 'Keep him alive for 90 seconds. They come from every side.', 'ally', 90,
+                  'He is dead.')
+    ms.write(['map7_def2', 'target_riiman', '3',
+              'Our contact waits in the container',
+              'yard for the boat. Soldiers with',
+              'machine guns and grenades will',
+              'come from the warehouses and the',
+              'quay. Keep him alive 90 seconds.'])
+
 
 # ---------------------------------------------------------------------------------------
 # map4 MILITARY BASE: an open apron in the middle, a hangar (north-west), a depot
@@ -859,6 +936,76 @@ def map4():
         ms.route('r%d_c' % i, lane, -20, 'guard', 'r%d_c' % i)
     ms.write(['map4_demo', '!', '1', 'MILITARY BASE demo.'])
 
+    apron = [(-4, 0, 180), (6, -14, 0), (-16, -6, 90), (16, 6, -90), (-6, 20, 180), (20, -16, 0)]
+    hangar = [(-30, 12, 90), (-26, 32, 180), (-36, 24, 90), (-18, 16, -90)]
+    depot = [(16, 18, 0), (22, 32, 180), (34, 18, -90), (28, 26, 90)]
+    bunker = [(16, -24, 180), (19, -33, 0), (27, -24, 180), (28, -31, -90)]
+    gate = [(8, -42, 0), (-6, -40, 0), (2, -44, 0)]
+
+    ms = Mission(m, 'ext', 'MILITARY BASE extermination')
+    player(ms, 0, -46, 0, kind=SCAR)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_RPK, 1)
+    team(ms, 'k_c', GREEN_GALIL, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], gate[:2] + apron[:4] + hangar[:2] + depot[:2] + bunker[:2])
+    patrols(ms, ['k_c'], [[(-12, -20), (20, -18), (20, 4), (-12, 4)]])
+    chains.extermination(ms, 'Take the base. Every soldier in it.')
+    ms.write(['map4_ext', '!', '1',
+              'Rebel soldiers have seized the',
+              'base. Go in through the south gate',
+              'and clear it: the guard hut, the',
+              'apron, the hangar, the depot and',
+              'the command bunker.'])
+
+    ms = Mission(m, 'de', 'MILITARY BASE destroy')
+    player(ms, 0, -46, 0, kind=SCAR)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', GREEN_GALIL, 1)
+    ms.obj('pc1', 16, -36, 1)
+    ms.obj('pc2', 28, -36, 2)
+    ms.obj('pc3', 28, 28, 3)
+    squad(ms, ['k_a', 'k_b'], gate[:1] + apron[1:4] + bunker + depot[:2])
+    ms.weapon(2, -46, 13, 3)
+    chains.destroy(ms, 'Destroy the three computers: two in the bunker, one in the depot.',
+                   ['pc1', 'pc2', 'pc3'])
+    ms.write(['map4_de', '!', '1',
+              'The rebels run their radio net from',
+              'three computers: two in the command',
+              'bunker (south-east) and one in the',
+              'depot (north-east). Destroy all',
+              'three. Grenades lie at the gate.'])
+
+    ms = Mission(m, 'esc', 'MILITARY BASE escape')
+    player(ms, 27, -28, -90, kind=SCAR_P)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_RPK, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], bunker[:2] + apron + gate + hangar[3:])
+    patrols(ms, ['k_a', 'k_c'], [[(6, -30), (6, -18), (-6, -18), (-6, -30)], [(-20, -34), (-20, -20), (10, -20)]])
+    ms.weapon(25, -29, 9, 90)
+    chains.escape(ms, 'Get out through the south gate.', (0, 0.02, -46))
+    ms.write(['map4_esc', '!', '1',
+              'You were caught and held in the',
+              'command bunker. Someone left a',
+              'rifle by the door. The whole',
+              'garrison stands between you and',
+              'the south gate. Get out alive.'])
+
+    ms = Mission(m, 'cap', 'MILITARY BASE capture')
+    player(ms, 0, -46, 0)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    ms.weapon(-38, 12, 15, 13)
+    squad(ms, ['k_a', 'k_b'], hangar + apron[:4] + gate[:1] + depot[:1])
+    chains.capture(ms, 'Fetch the pistol from the back of the hangar; bring it to the gate.',
+                   (0, 0.02, -46), 'Pistol delivered.')
+    ms.write(['map4_cap', '!', '1',
+              'The general left his pistol, with',
+              'the codes in its grip, at the back',
+              'of the hangar (north-west). Take',
+              'it and bring it back to the south',
+              'gate where you start.'])
+
 
 # ---------------------------------------------------------------------------------------
 # map5 UNDERGROUND: a pump hall (x, z within 10) ringed by a service corridor, four
@@ -902,7 +1049,7 @@ def map5():
     m.c('The pump hall walls, a doorway in the middle of each side.')
     m.wall(-11, -11, 11, -10, 9, 'brick', doors=[(0, 2.4, 3)])
     m.wall(-11, 10, 11, 11, 9, 'brick', doors=[(0, 2.4, 3)])
-    m.wall(-11, -10, -10, 10, 9, 'brick', doors=[(0, 2.4, 3)])
+    m.wall(-11, -10, -10, 10, 9, 'brick', doors=[(7, 2.4, 3)])
     m.wall(10, -10, 11, 10, 9, 'brick', doors=[(0, 2.4, 3)])
     m.c('Mezzanine over the hall north of z = 4 at 3.5, a ramp up the west side, a rail.')
     m.box(-10, 3.3, 4, 10, 3.5, 10, 'metal', bottom='metal')
@@ -945,6 +1092,80 @@ def map5():
         ms.route('z%d_c' % i, 0, 12.5, 'charge', 'z%d_d' % i)
         ms.route('z%d_d' % i, 0, 0, 'charge', 'z%d_c' % i)
     ms.write(['map5_demo', '!', '0', 'UNDERGROUND demo.'])
+
+    hall = [(-5, 0, 90), (7, -8, 0), (8, 2, -90), (6, 6, 180), (0, 7, 180, 3.5), (6, 8, 180, 3.5)]
+    ring = [(13, 0, 0), (-13, 8, 180), (0, -13, 90), (8, 13, -90), (-8, -13, 90)]
+    rooms = [(-22, 0, 90), (-20, -10, 45), (22, 0, -90), (22, -8, -90), (0, -22, 0), (-10, -26, 0),
+             (-20, 17, 180), (10, 18, 180), (0, 26, 180), (-10, 27, 180), (22, 28, 180)]
+
+    ms = Mission(m, 'ext', 'UNDERGROUND extermination')
+    player(ms, 0, -26, 0, kind=BLUE)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    squad(ms, ['k_a', 'k_b'], hall[:3] + ring[:3] + rooms[:2] + rooms[6:8])
+    chains.extermination(ms, 'Clear the tunnels and the pump hall.')
+    ms.write(['map5_ext', '!', '0',
+              'Gunmen hide in the service tunnels',
+              'under the city. Clear the ring',
+              'corridor, the side chambers and',
+              'the pump hall. It is dark and',
+              'close: keep your distance.'])
+
+    ms = Mission(m, 'ext2', 'UNDERGROUND extermination 2')
+    player(ms, 0, -26, 0, kind=SOLDIER_RPK)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_z', ZOMBIE1, 1)
+    team(ms, 'k_z2', ZOMBIE2, 1)
+    squad(ms, ['k_a'], hall[:2] + ring[:2] + rooms[:1])
+    patrols(ms, ['k_z', 'k_z2'], [[(-20, 17), (20, 17)], [(22, 25), (-22, 25)], [(-13, -13), (13, -13)]])
+    ms.weapon(2, -26, 13, 4)
+    chains.extermination(ms, 'Something lives in the sewer. Kill everything that moves.')
+    ms.write(['map5_ext2', 'target_zombie1', '0',
+              'The workers who went down did not',
+              'come back. Gunmen and worse wait',
+              'in the tunnels: things that bite',
+              'and take a lot of killing. Keep',
+              'them at a distance. Grenades lie',
+              'at your start.'])
+
+    ms = Mission(m, 'def', 'UNDERGROUND defend target')
+    player(ms, 2, -8, 0, kind=BLUE)
+    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_a', VIOLET, 1)
+    team(ms, 'k_b', GREEN_GALIL, 1)
+    ms.guard('ally', -1.5, -7.5, 0, 'k_ally')
+    waves(ms, ['k_a', 'k_b'], [[(-20, 17), (-8, 16.5), (-8, 13), (0, 12.5), (0, 2)],
+                               [(20, 17), (8, 16.5), (8, 13), (0, 12.5), (2, 3)],
+                               [(-22, 0), (-17, 6), (-13, 6), (-13, 7), (-10.5, 7), (-5, 9.5)],
+                               [(22, 0), (17, -6), (13, -6), (13, 0), (10.5, 0), (6, -1)],
+                               [(0, -22), (-8, -16), (-8, -13), (0, -12.5), (0, -10)]])
+    chains.defend(ms, 'Keep the engineer at the pump alive for 90 seconds.', 'ally', 90,
+                  'The engineer is dead.')
+    ms.write(['map5_def', 'target_riiman', '0',
+              'Our engineer must restart the pumps',
+              'in the hall before the tunnels',
+              'flood. Gunmen will come through all',
+              'four doors. Keep him alive for 90',
+              'seconds.'])
+
+    ms = Mission(m, 'ext3', 'UNDERGROUND extermination 3')
+    player(ms, 0, -26, 0, kind=SOLDIER_RPK)
+    team(ms, 'k_z', ZOMBIE1, 1)
+    team(ms, 'k_z2', ZOMBIE2, 1)
+    team(ms, 'k_z3', ZOMBIE3, 1)
+    team(ms, 'k_z4', ZOMBIE4, 1)
+    team(ms, 'k_r', ROBOT, 1)
+    ms.guard('robot', 0, 6, 180, 'k_r')
+    squad(ms, ['k_z', 'k_z2', 'k_z3', 'k_z4'], ring + rooms[:4] + rooms[6:])
+    ms.weapon(-2, -26, 13, 6)
+    ms.weapon(2, -26, 12, 225)
+    chains.extermination(ms, 'They are everywhere. And the guard robot has gone wild.')
+    ms.write(['map5_ext3', 'target_robot', '0',
+              'The tunnels are full of them now,',
+              'and the pump hall guard robot has',
+              'turned on us. Kill them all. A',
+              'machine gun and grenades lie at',
+              'your start. Do not let them close.'])
 
 
 # ---------------------------------------------------------------------------------------
@@ -1016,6 +1237,60 @@ def map16():
         ms.route('t%d_b' % i, x * 0.5, 2, 'charge', 't%d_c' % i)
         ms.route('t%d_c' % i, x * 0.5 + (3 if x >= 0 else -3), -8 if x else -1, 'guard', 't%d_c' % i)
     ms.write(['map16_demo', '!', '5', 'RELIC demo.'])
+
+    outer = [(-8, -20, 0), (8, -28, 0), (-20, -10, 90), (20, -20, -90), (-30, -30, 45), (30, -34, -45),
+             (-24, 10, 90), (26, 4, -90)]
+    colon = [(-14, -27, 90), (14, -21, -90), (-14, -9, 90), (14, -3, -90)]
+    court = [(-16, 14, 180, 1.2), (16, 30, 180, 1.2), (-18, 32, 180, 1.2), (14, 14, 180, 1.2)]
+    sanct = [(0, 28, 180, 1.2), (-6, 31, 180, 1.2), (6, 31, 180, 1.2)]
+
+    ms = Mission(m, 'cap', 'RELIC capture')
+    player(ms, 0, -43, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', INSURGENT_SD, 1)
+    ms.weapon(0, 32.7, 15, 13, y=1.2)
+    squad(ms, ['k_a', 'k_b'], outer[:4] + colon[:2] + court[:2] + sanct[1:])
+    chains.capture(ms, 'The relic lies behind the altar. Bring it out to the gate.', (0, 0.02, -43),
+                   'The relic is ours.')
+    ms.write(['map16_cap', '!', '5',
+              'Looters hold the old temple. Behind',
+              'the altar of the sanctum lies the',
+              'pistol they came for. Take it and',
+              'bring it out to the gate where you',
+              'start.'])
+
+    ms = Mission(m, 'def', 'RELIC defend target')
+    player(ms, 0, 20, 180, y=1.2)
+    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.guard('ally', 0, 28, 180, 'k_ally', y=1.2)
+    waves(ms, ['k_a', 'k_b'], [[(0, -43), (0, -30), (4, -8), (4, 4), (0, 12, 1.2), (0, 20, 1.2)],
+                               [(-2, -44), (-1, -38), (-8, -30), (-6, 4), (-6, 12, 1.2), (-3, 21, 1.2)],
+                               [(2, -44), (1, -38), (8, -30), (6, 4), (6, 12, 1.2), (3, 21, 1.2)],
+                               [(-1, -45), (-1, -38), (-20, -30), (-20, 4), (-6, 5)],
+                               [(1, -45), (1, -38), (20, -30), (20, 4), (6, 5)]])
+    chains.defend(ms, 'Keep the scholar in the sanctum alive for 90 seconds.', 'ally', 90,
+                  'The scholar is dead.')
+    ms.write(['map16_def', 'target_riiman', '5',
+              'A scholar is copying the writing in',
+              'the sanctum. Raiders are coming in',
+              'through the gate. Hold the temple',
+              'for 90 seconds and keep him alive.'])
+
+    ms = Mission(m, 'ext', 'RELIC extermination')
+    player(ms, 0, 27, 180, kind=SCAR, y=1.2)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', GREEN_SNIPER, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], outer + colon + court[:2])
+    chains.extermination(ms, 'Clear the temple courts.')
+    ms.write(['map16_ext', '!', '5',
+              'We hold the sanctum; they hold the',
+              'courts. Clear the temple: the',
+              'raised court, the colonnades and',
+              'the outer court. Snipers hide',
+              'between the pillars.'])
 
 
 # ---------------------------------------------------------------------------------------
@@ -1136,6 +1411,456 @@ def map1():
               'of this office block. Gunmen will',
               'storm the building from the street.',
               'Keep him alive for two minutes.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map9 DUEL: a small symmetric arena, pillars, low walls and a raised centre.
+@level
+def map9():
+    m = Map('map9', 'DUEL', ['stone', 'concrete', 'metal', 'stripe', 'tile', 'sandstone', 'darkconcrete',
+                             'grime', 'plaster', 'brick'],
+            ['An arena 40 x 40 walled 6 high; the centre platform (|x|, |z| < 4) is 1.2 high',
+             'with ramps to the west and east; eight pillars and four low walls.'])
+    for x0, z0 in ((-21, -21), (0, -21), (-21, 0), (0, 0)):
+        m.ground(x0, z0, x0 + 21, z0 + 21, 'tile')
+    m.c('Arena walls.')
+    m.box(-21, 0, 20, 21, 6, 21, 'brick')
+    m.box(-21, 0, -21, 21, 6, -20, 'brick')
+    m.box(-21, 0, -20, -20, 6, 20, 'brick')
+    m.box(20, 0, -20, 21, 6, 20, 'brick')
+    m.c('The raised centre and its ramps.')
+    m.box(-4, 0, -4, 4, 1.2, 4, 'concrete', top='stone')
+    m.ramp(-9, -3, -4, 3, 0, 0.05, 1.2, '+x', 'stone')
+    m.ramp(4, -3, 9, 3, 0, 0.05, 1.2, '-x', 'stone')
+    m.c('Pillars and low walls.')
+    for x, z in ((-10, -10), (10, -10), (-10, 10), (10, 10), (0, -13), (0, 13), (-15, 0), (15, 0)):
+        m.box(x - 0.8, 0, z - 0.8, x + 0.8, 5, z + 0.8, 'sandstone')
+    for x, z in ((-6, -8), (6, 8)):
+        m.box(x - 2, 0, z - 0.3, x + 2, 1.2, z + 0.3, 'stripe')
+    for x, z in ((-14, 8), (14, -8)):
+        m.box(x - 0.3, 0, z - 2, x + 0.3, 1.2, z + 2, 'stripe')
+    m.c('Corner alcoves.')
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            m.box(sx * 17, 0, sz * 14, sx * 20, 3, sz * 14.5, 'darkconcrete')
+    m.write()
+
+    spots = [(0, 17, 180), (-17, 17, 135), (17, 17, -135), (-12, 4, 90), (12, 4, -90), (0, 2, 180, 1.2),
+             (-6, 14, 160), (6, 14, -160), (-17, -10, 60), (17, -10, -60)]
+    ms = Mission(m, 'ext', 'DUEL extermination')
+    player(ms, 0, -17, 0)
+    team(ms, 'k_a', GREEN_GALIL, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    squad(ms, ['k_a', 'k_b'], spots[:5])
+    chains.extermination(ms, 'Five of them. Use the pillars.')
+    ms.write(['map9_ext', '!', '4',
+              'A closed arena. Five opponents wait',
+              'at the far end. There is nowhere to',
+              'hide but behind the pillars and',
+              'the low walls. Last one standing.'])
+
+    ms = Mission(m, 'ext2', 'DUEL extermination 2')
+    player(ms, 0, -17, 0, kind=SCAR)
+    team(ms, 'k_a', ELITE, 1)
+    team(ms, 'k_b', SNIPER_B, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], spots)
+    chains.extermination(ms, 'Ten of the best. Good luck.')
+    ms.write(['map9_ext2', '!', '4',
+              'The same arena, harder opponents:',
+              'ten elite soldiers, snipers and',
+              'grenadiers. The raised centre sees',
+              'everything; so does everyone who',
+              'sees it.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map13 MAZE: hedge and concrete walls on a grid of 8-unit cells (7 x 7), a court of the
+# middle 3 x 3 cells. The maze is laid out by a fixed depth-first walk; patrol routes
+# follow its passages from cell centre to cell centre.
+MAZE_N, MAZE_CELL = 7, 8.0
+
+
+def maze_layout():
+    import random
+    rnd = random.Random(13)
+    n = MAZE_N
+    seen = set()
+    open_edges = set()
+    stack = [(0, 0)]
+    seen.add((0, 0))
+    while stack:
+        cx, cz = stack[-1]
+        nb = [(cx + dx, cz + dz) for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1))
+              if 0 <= cx + dx < n and 0 <= cz + dz < n and (cx + dx, cz + dz) not in seen]
+        if not nb:
+            stack.pop()
+            continue
+        nxt = nb[rnd.randrange(len(nb))]
+        open_edges.add(frozenset(((cx, cz), nxt)))
+        seen.add(nxt)
+        stack.append(nxt)
+    # The court: the middle 3 x 3 cells open to each other; a few loops for flanking.
+    for a in range(2, 5):
+        for b in range(2, 5):
+            if a < 4:
+                open_edges.add(frozenset(((a, b), (a + 1, b))))
+            if b < 4:
+                open_edges.add(frozenset(((a, b), (a, b + 1))))
+    for e in (((0, 3), (1, 3)), ((5, 3), (6, 3)), ((3, 0), (3, 1)), ((3, 5), (3, 6)), ((1, 5), (2, 5)),
+              ((4, 1), (5, 1))):
+        open_edges.add(frozenset(e))
+    return open_edges
+
+
+def cell_xz(c):
+    h = MAZE_N * MAZE_CELL / 2
+    return (-h + (c[0] + 0.5) * MAZE_CELL, -h + (c[1] + 0.5) * MAZE_CELL)
+
+
+def maze_path(edges, a, b):
+    from collections import deque
+    prev = {a: None}
+    q = deque([a])
+    while q:
+        c = q.popleft()
+        if c == b:
+            break
+        for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            d = (c[0] + dx, c[1] + dz)
+            if d not in prev and frozenset((c, d)) in edges and (d != (3, 3) or d == b):
+                prev[d] = c
+                q.append(d)
+    path = [b]
+    while prev[path[-1]] is not None:
+        path.append(prev[path[-1]])
+    return path[::-1]
+
+
+def straighten(cells):
+    """Drops the cell centres in the middle of straight runs."""
+    out = [cells[0]]
+    for i in range(1, len(cells) - 1):
+        a, b, c = out[-1], cells[i], cells[i + 1]
+        if (b[0] - a[0], b[1] - a[1]) != (0, 0) and (c[0] - b[0]) * (b[1] - a[1]) == (c[1] - b[1]) * (b[0] - a[0]) \
+                and (a[0] == c[0] or a[1] == c[1]):
+            continue
+        out.append(b)
+    out.append(cells[-1])
+    return out
+
+
+@level
+def map13():
+    edges = maze_layout()
+    n, s = MAZE_N, MAZE_CELL
+    h = n * s / 2
+    m = Map('map13', 'MAZE', ['hedge', 'concrete', 'gravel', 'grass', 'stone', 'brick', 'darkconcrete',
+                              'dirt', 'plaster', 'metal'],
+            ['7 x 7 cells of 8 units; walls 3.5 high, hedge on the inside, concrete at the',
+             'rim; the exit is a gap in the north rim at the middle column.'])
+    for x0, z0 in ((-h - 6, -h - 6), (0, -h - 6), (-h - 6, 0), (0, 0)):
+        m.ground(x0, z0, x0 + h + 6, z0 + h + 6, 'gravel')
+    m.c('The rim; the north side has the exit gap.')
+    m.box(-h - 0.5, 0, -h - 0.5, h + 0.5, 3.5, -h + 0.5, 'concrete')
+    m.box(-h - 0.5, 0, -h + 0.5, -h + 0.5, 3.5, h + 0.5, 'concrete')
+    m.box(h - 0.5, 0, -h + 0.5, h + 0.5, 3.5, h + 0.5, 'concrete')
+    m.box(-h - 0.5, 0, h - 0.5, -2, 3.5, h + 0.5, 'concrete')
+    m.box(2, 0, h - 0.5, h + 0.5, 3.5, h + 0.5, 'concrete')
+    m.c('Hedges: runs of closed cell sides, merged into long walls.')
+    # Vertical lines (between cell columns i-1 and i) and horizontal ones.
+    for i in range(1, n):
+        x = -h + i * s
+        run = None
+        for j in range(n + 1):
+            closed = j < n and frozenset(((i - 1, j), (i, j))) not in edges
+            if closed and run is None:
+                run = j
+            if not closed and run is not None:
+                m.box(x - 0.4, 0, -h + run * s - 0.4, x + 0.4, 3.5, -h + j * s + 0.4, 'hedge', top='hedge')
+                run = None
+    for j in range(1, n):
+        z = -h + j * s
+        run = None
+        for i in range(n + 1):
+            closed = i < n and frozenset(((i, j - 1), (i, j))) not in edges
+            if closed and run is None:
+                run = i
+            if not closed and run is not None:
+                m.box(-h + run * s + 0.4, 0, z - 0.4, -h + i * s - 0.4, 3.5, z + 0.4, 'hedge', top='hedge')
+                run = None
+    m.c('The court: a fountain and four stone benches.')
+    m.box(-2, 0, -2, 2, 0.8, 2, 'stone', top='metal')
+    m.box(-0.5, 0.8, -0.5, 0.5, 2.2, 0.5, 'stone')
+    for x, z in ((-7, -7), (7, 7), (-7, 7), (7, -7)):
+        m.box(x - 1, 0, z - 0.3, x + 1, 1.1, z + 0.3, 'stone')
+    m.write()
+    return m, edges
+
+
+def maze_missions(m, edges):
+    def patrol_cells(ms, name, kind, a, b):
+        cells = straighten(maze_path(edges, a, b))
+        pts = [cell_xz(c) for c in cells] + [cell_xz(c) for c in cells[-2:0:-1]]
+        ms.patrol(name, kind, pts)
+
+    def guard_cell(ms, name, c, kind, heading=0):
+        x, z = cell_xz(c)
+        ms.guard(name, x + 1.5, z + 1.5, heading, kind)
+
+    ms = Mission(m, 'ext', 'MAZE extermination')
+    player(ms, *cell_xz((3, 0)), 0)
+    team(ms, 'k_a', GREEN_GALIL, 1)
+    team(ms, 'k_b', GREEN_UZI, 1)
+    for i, c in enumerate([(0, 6), (6, 6), (6, 0), (0, 0), (3, 4), (1, 4), (5, 2)]):
+        guard_cell(ms, 'g%d' % i, c, 'k_a' if i % 2 else 'k_b', 180)
+    patrol_cells(ms, 'p0', 'k_a', (0, 5), (6, 5))
+    patrol_cells(ms, 'p1', 'k_b', (6, 1), (2, 2))
+    chains.extermination(ms, 'Hunt them down in the maze.')
+    ms.write(['map13_ext', '!', '3',
+              'Nine gunmen hide in the hedge maze',
+              'of the old park. Hunt them down.',
+              'The walls stop bullets; footsteps',
+              'give you away.'])
+
+    ms = Mission(m, 'cap', 'MAZE capture (dark)')
+    player(ms, 0, -4.5, 180)
+    team(ms, 'k_a', INSURGENT_SD, 1)
+    team(ms, 'k_b', VIOLET, 1)
+    ix, iz = cell_xz((6, 6))
+    ms.weapon(ix + 1.5, iz + 1.5, 15, 13)
+    for i, c in enumerate([(6, 6), (5, 5), (0, 6), (6, 3), (1, 1), (4, 0)]):
+        guard_cell(ms, 'g%d' % i, c, 'k_a' if i % 2 else 'k_b', 225)
+    patrol_cells(ms, 'p0', 'k_b', (6, 4), (6, 6))
+    chains.capture(ms, 'The pistol is in the far north-east corner. Bring it to the fountain.',
+                   (0, 0.02, -3.5))
+    ms.write(['map13_cap', '!', '3',
+              'Night. A pistol we need lies in the',
+              'north-east corner of the maze,',
+              'guarded by men with silenced guns.',
+              'Bring it back to the fountain in',
+              'the central court.'])
+
+    ms = Mission(m, 'esc', 'MAZE escape (dark)')
+    player(ms, 0, -4.5, 0)
+    team(ms, 'k_a', INSURGENT_SD, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    for i, c in enumerate([(3, 5), (2, 6), (4, 6), (1, 3), (5, 4), (0, 5), (6, 5)]):
+        guard_cell(ms, 'g%d' % i, c, 'k_a' if i % 2 else 'k_b', 180)
+    patrol_cells(ms, 'p0', 'k_a', (0, 6), (6, 6))
+    patrol_cells(ms, 'p1', 'k_b', (3, 4), (3, 6))
+    ex, ez = cell_xz((3, 6))
+    ms.raw('# The exit: the gap in the north rim.', 0)
+    chains.escape(ms, 'Get out through the gap in the north wall.', (0, 0.02, ez + 4.2))
+    ms.write(['map13_esc', '!', '3',
+              'Night. You are trapped in the court',
+              'at the middle of the maze. The only',
+              'way out is the gap in the middle of',
+              'the north wall. They are waiting',
+              'between you and it.'])
+
+
+_map13 = map13
+
+
+@level
+def map13():  # noqa: F811  (the level and its missions)
+    m, edges = _map13()
+    maze_missions(m, edges)
+
+
+# ---------------------------------------------------------------------------------------
+# map12 TUNNEL: a road tunnel along z (x -7..7, z -60..60, 6 high) with service bays in
+# both walls and a control room behind the east wall at z = 0.
+@level
+def map12():
+    m = Map('map12', 'TUNNEL', ['asphalt', 'whitetile', 'concrete', 'darkconcrete', 'stripe', 'metal', 'grime',
+                                'glass', 'plaster', 'gravel'],
+            ['Indoors, no sky. The road runs along z; kerbs 0.3 high line both walls; bays',
+             'open at z -30, 20 (west) and -10, 40 (east); the control room door is at z 0.'])
+    for x0, z0 in ((-20, -62), (0, -62), (-20, 0), (0, 0)):
+        m.ground(x0, z0, x0 + 20, z0 + 62, 'asphalt')
+    m.box(-20, 6, -62, 20, 7, 0, 'darkconcrete', bottom='darkconcrete')
+    m.box(-20, 6, 0, 20, 7, 62, 'darkconcrete', bottom='darkconcrete')
+    m.c('Kerbs and the tunnel walls with the bays and the control room door and window.')
+    m.box(-7, 0, -60, -5.8, 0.3, 60, 'concrete')
+    m.box(5.8, 0, -60, 7, 0.3, 60, 'concrete')
+    m.wall(-8, -60, -7, 60, 6, 'whitetile', doors=[(-30, 6, 6), (20, 6, 6)])
+    m.wall(7, -60, 8, 60, 6, 'whitetile', doors=[(-10, 6, 6), (40, 6, 6), (0, 1.2, 2.5), (3.5, 2.4, 2.2, 1.0)])
+    for x0, x1, z in ((-12, -8, -30), (-12, -8, 20), (8, 12, -10), (8, 12, 40)):
+        back = (x0, x0 + 0.5) if x0 < 0 else (x1 - 0.5, x1)
+        m.box(back[0], 0, z - 3.5, back[1], 6, z + 3.5, 'grime')
+        m.box(x0, 0, z - 3.5, x1, 6, z - 3, 'grime')
+        m.box(x0, 0, z + 3, x1, 6, z + 3.5, 'grime')
+        m.box(back[0] + (0.5 if x0 < 0 else -1.7), 0, z - 1, back[0] + (1.7 if x0 < 0 else -0.5), 1.4, z + 1, 'metal')
+    m.c('Ends of the tunnel: closed by shutters.')
+    m.box(-8, 0, 60, 8, 6, 61, 'metal')
+    m.box(-8, 0, -61, 8, 6, -60, 'metal')
+    m.c('The control room: consoles, lockers, a low ceiling.')
+    m.box(8, 0, -6.5, 18.5, 3.2, -6, 'plaster')
+    m.box(8, 0, 6, 18.5, 3.2, 6.5, 'plaster')
+    m.box(18, 0, -6, 18.5, 3.2, 6, 'plaster')
+    m.box(8, 3.2, -6.5, 18.5, 3.4, 6.5, 'concrete', bottom='plaster')
+    m.box(8.5, 0, 2.5, 10, 1.0, 5, 'metal')
+    m.box(14, 0, -5.5, 17.5, 1.0, -4.5, 'metal')
+    m.box(17, 0, 1, 17.8, 2.2, 5, 'metal')
+    m.c('Stranded cars and a lorry; a crash across the west lane.')
+    for x, z, l in ((-4, -45, 4.4), (2, -36, 4.4), (-4.5, -12, 4.4), (2.5, 8, 4.4), (-4, 30, 4.4), (1.5, 46, 4.4)):
+        m.box(x, 0, z, x + 1.8, 1.5, z + l, 'metal')
+    m.box(1.5, 0, -24, 4, 3.2, -15, 'stripe', top='metal')
+    m.box(-5, 0, 16, -0.6, 1.5, 17.8, 'metal')
+    m.write()
+
+    lanes = [(-2, -40, 0), (4, -28, 0), (-3, -20, 0), (0, -4, 0), (3, 14, 180), (-2, 24, 180), (4, 34, 180),
+             (-2, 50, 180), (-9.5, -30, 90), (9.2, -12, -90), (-10, 20, 90), (9.2, 38, -90)]
+    room = [(13, 0, -90), (16, 3, -90), (11, -3, -90)]
+
+    ms = Mission(m, 'ext', 'TUNNEL extermination')
+    player(ms, 0, -57, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', THUG, 1)
+    squad(ms, ['k_a', 'k_b'], lanes[1:8:2] + lanes[8:10] + room[:1])
+    chains.extermination(ms, 'Clear the tunnel, bays and control room included.')
+    ms.write(['map12_ext', '!', '0',
+              'Gunmen have closed the road tunnel.',
+              'Clear it from the south end: the',
+              'lanes, the service bays in both',
+              'walls and the control room behind',
+              'the east wall.'])
+
+    ms = Mission(m, 'ext2', 'TUNNEL extermination 2')
+    player(ms, 0, 57, 180, kind=SCAR)
+    team(ms, 'k_a', SOLDIER_RPK, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    team(ms, 'k_c', INSURGENT_SD, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], lanes[:8] + lanes[8:] + room)
+    chains.extermination(ms, 'Fifteen of them, well armed. Use the cars.')
+    ms.write(['map12_ext2', '!', '0',
+              'The tunnel again, from the north',
+              'end, against soldiers with machine',
+              'guns and grenades. The stranded',
+              'cars are your only cover.'])
+
+    ms = Mission(m, 'esc', 'TUNNEL escape (dark)')
+    player(ms, 0, -57, 0, kind=BLUE)
+    team(ms, 'k_a', INSURGENT_SD, 1)
+    team(ms, 'k_b', VIOLET, 1)
+    squad(ms, ['k_a', 'k_b'], lanes[:8] + lanes[8:11])
+    chains.escape(ms, 'The lights are out. Reach the north end of the tunnel.', (0, 0.02, 57))
+    ms.write(['map12_esc', '!', '0',
+              'The power is cut and the tunnel is',
+              'dark. You are at the south end; our',
+              'truck waits beyond the north',
+              'shutter. Get through alive. They',
+              'carry silenced weapons.'])
+
+    ms = Mission(m, 'kt', 'TUNNEL kill the target')
+    player(ms, 0, 57, 180)
+    team(ms, 'k_boss', BOSS, 1)
+    team(ms, 'k_a', GUARD_SUIT, 1)
+    team(ms, 'k_b', INSURGENT, 1)
+    ms.guard('boss', 14, 1, -90, 'k_boss')
+    squad(ms, ['k_a', 'k_b'], room[1:] + lanes[2:8] + lanes[9:10])
+    chains.kill_target(ms, 'The man who cut the power sits in the control room. Kill him.', 'boss',
+                       'Target down.')
+    ms.write(['map12_kt', 'target_hage', '0',
+              'The man who planned the tunnel',
+              'siege runs it from the control',
+              'room behind the east wall, half',
+              'way down. Go in from the north end',
+              'and kill him.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map6 SUBWAY STATION: two tracks along z in a bed 1.2 below the platforms (x 5..14 on
+# either side, z -30..30), a bridge and a ticket hall at 4.5 reached by ramps.
+@level
+def map6():
+    m = Map('map6', 'SUBWAY STATION', ['tile', 'whitetile', 'concrete', 'metal', 'stripe', 'gravel', 'darkmetal',
+                                       'glass', 'plaster', 'darkconcrete'],
+            ['Indoors, no sky. Track bed at -1.2, platforms at 0, bridge and ticket hall at',
+             '4.5 (ramps: west x -13..-10 from z 16 down to 4, east x 10..13 from z -16 to -4);',
+             'steps from the track up to the platforms at z 24..28 (west), -28..-24 (east).'])
+    m.box(-15, -2.2, -46, 0, -1.2, 46, 'gravel')
+    m.box(0, -2.2, -46, 15, -1.2, 46, 'gravel')
+    m.c('Platforms.')
+    m.box(-14, -1.2, -30, -5, 0, 0, 'tile', extra='sides 4')
+    m.box(-14, -1.2, 0, -5, 0, 30, 'tile', extra='sides 4')
+    m.box(5, -1.2, -30, 14, 0, 0, 'tile', extra='sides 4')
+    m.box(5, -1.2, 0, 14, 0, 30, 'tile', extra='sides 4')
+    m.stairs(-5, 24, -3.5, 28, -1.2, 0, '-x', 4, 'stripe')
+    m.stairs(3.5, -28, 5, -24, -1.2, 0, '+x', 4, 'stripe')
+    m.c('Station walls, tunnel rock beyond the platform ends, the ceiling.')
+    m.box(-15, -1.2, -46, -14, 8.5, 46, 'whitetile')
+    m.box(14, -1.2, -46, 15, 8.5, 46, 'whitetile')
+    m.box(-14, -1.2, 45, 14, 8.5, 46, 'darkconcrete')
+    m.box(-14, -1.2, -46, 14, 8.5, -45, 'darkconcrete')
+    m.box(-14, -1.2, 30, -5, 8.5, 45, 'darkconcrete')
+    m.box(5, -1.2, 30, 14, 8.5, 45, 'darkconcrete')
+    m.box(-14, -1.2, -45, -5, 8.5, -30, 'darkconcrete')
+    m.box(5, -1.2, -45, 14, 8.5, -30, 'darkconcrete')
+    m.box(-5, 4, 30, 5, 8.5, 31, 'darkconcrete')
+    m.box(-5, 4, -31, 5, 8.5, -30, 'darkconcrete')
+    m.box(-14, 8.5, -46, 14, 9.5, 46, 'plaster')
+    m.c('Bridge and ticket hall at 4.5, with rails; the ramps down to the platforms.')
+    m.box(-14, 4.3, -4, 14, 4.5, 4, 'tile', bottom='concrete')
+    m.box(-14, 4.3, -14, 10, 4.5, -4, 'tile', bottom='concrete')
+    m.box(-10, 4.5, 3.8, 10, 5.6, 4, 'metal', bottom='metal')
+    m.box(-14, 4.5, -14, 10, 5.6, -13.8, 'glass', bottom='metal')
+    m.ramp(-13, 4, -10, 16, 0, 0.05, 4.5, '-z', 'concrete')
+    m.ramp(10, -16, 13, -4, 0, 0.05, 4.5, '+z', 'concrete')
+    m.box(-4, 4.5, -10, 4, 5.5, -9.7, 'metal', bottom='metal')
+    m.box(-10, 4.5, -12, -7, 7, -9, 'glass', top='metal')
+    m.c('Pillars on the platforms, benches, a train on the east track.')
+    for x in (-9, 9):
+        for z in (-22, -10, 10, 22):
+            m.box(x - 0.5, 0, z - 0.5, x + 0.5, 8.5, z + 0.5, 'whitetile')
+    m.box(-13.5, 0, -4, -12.5, 0.5, 0, 'darkmetal')
+    m.box(12.5, 0, 4, 13.5, 0.5, 8, 'darkmetal')
+    m.box(0.6, -1.2, -22, 4.4, 2.6, -2, 'metal', top='darkmetal')
+    m.write()
+
+    west = [(-9, -26, 0), (-7, -16, 0), (-12, 2, 90), (-7, 18, 180), (-11, 27, 180)]
+    east = [(9, 26, 180), (7, 16, 180), (12, -2, -90), (7, -16, 0), (11, -27, 0)]
+    upper = [(0, 0, 0, 4.5), (-2, -8, 0, 4.5), (6, -12, 0, 4.5), (-12, -6, 90, 4.5)]
+    track = [(-2.5, 12, 180, -1.2), (2.5, 20, 180, -1.2), (-2.5, -36, 0, -1.2)]
+
+    ms = Mission(m, 'ext', 'SUBWAY STATION extermination')
+    player(ms, -9, -27, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    squad(ms, ['k_a', 'k_b'], west[2:] + east[:4] + upper[:3] + track[:2])
+    chains.extermination(ms, 'Clear the station: platforms, tracks, bridge and hall.')
+    ms.write(['map6_ext', '!', '0',
+              'Gunmen hold the subway station. You',
+              'come up the west platform from the',
+              'south. Clear both platforms, the',
+              'tracks, the bridge and the ticket',
+              'hall. Mind the drop to the tracks.'])
+
+    ms = Mission(m, 'kt', 'SUBWAY STATION kill the target')
+    player(ms, -9, 27, 180)
+    team(ms, 'k_boss', INSURGENT_SD, 1)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.person('boss', 0, -8, 0, 'k_boss', route='boss_1', y=4.5)
+    ms.route('boss_1', 0, -8, 'alert_guard', 'boss_2', 0, y=4.5)
+    ms.route('boss_2', 11.5, -3, 'run', 'boss_3', y=4.5)
+    ms.route('boss_3', 11.5, -17, 'run', 'boss_3b')
+    ms.route('boss_3b', 11.5, -26, 'run', 'boss_4')
+    ms.route('boss_4', 7, -26, 'run', 'boss_5')
+    ms.route('boss_5', 2.5, -26, 'run', 'boss_6', y=-1.2)
+    ms.route('boss_6', 2.5, -43, 'run', 'boss_7', y=-1.2)
+    ms.route('boss_7', 2.5, -43, 'guard', 'boss_7', y=-1.2)
+    squad(ms, ['k_a', 'k_b'], west[:2] + east[1:] + upper[2:] + track[1:2])
+    chains.kill_target(ms, 'Kill the bomber on the ticket hall before he flees down the tunnel.',
+                       'boss', 'The bomber is dead.', escape=(2.5, -1.18, -43))
+    ms.write(['map6_kt', 'target_islam2', '0',
+              'The bomber waits in the ticket',
+              'hall. When he is alarmed he runs',
+              'down to the east platform and off',
+              'into the south tunnel along the',
+              'track. Stop him.'])
 
 
 # ---------------------------------------------------------------------------------------
