@@ -45,9 +45,10 @@ class Solid:
         return low + (high - low) * max(0.0, min(1.0, t))
 
     def inside(self, x, y, z):
-        if not (self.x0 < x < self.x1 and self.z0 < z < self.z1 and self.y0 < y):
+        e = 0.03  # the game counts a point on a face as inside
+        if not (self.x0 - e < x < self.x1 + e and self.z0 - e < z < self.z1 + e and self.y0 - e < y):
             return False
-        return y < self.top(x, z)
+        return y < self.top(x, z) + e
 
 
 class Map:

@@ -66,7 +66,6 @@ class Levels : public testing::Test {
 
 TEST_F(Levels, EveryRowHasItsFiles) {
   for (int row = 0; row < MISSION_CATALOGUE_COUNT; row++) {
-    if (row > 0 && row < DEMO_FIRST_ROW) continue;  // the missions follow
     const MissionEntry &e = mission_catalogue[row];
     std::string base = std::string(e.folder) + e.stem;
     EXPECT_TRUE(exists(std::string(e.folder) + "temp.bd1")) << row << " " << e.folder;
