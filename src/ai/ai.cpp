@@ -1,3 +1,0 @@
-#include "ai/ai.h"
-
-void ai_update(int) {}
