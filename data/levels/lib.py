@@ -144,13 +144,32 @@ class Map:
     # --- queries ---------------------------------------------------------------------
     def floor(self, x, z, hint):
         """The highest walkable top at (x, z) no higher than hint + 0.4."""
+        s = self.floor_solid(x, z, hint)
+        return s.top(x, z) if s else None
+
+    def floor_solid(self, x, z, hint):
         best = None
         for s in self.solids:
             if s.covers(x, z):
                 t = s.top(x, z)
-                if t <= hint + 0.4 and (best is None or t > best):
-                    best = t
+                if t <= hint + 0.4 and (best is None or t > best.top(x, z)):
+                    best = s
         return best
+
+    def off_seam(self, x, z, hint):
+        """Moves a point that lies on the edge of its floor block (where two slabs meet)
+        5 cm into the block: a body exactly on a seam finds neither top below it."""
+        s = self.floor_solid(x, z, hint)
+        if s:
+            if abs(x - s.x0) < 0.03:
+                x = s.x0 + 0.05
+            elif abs(x - s.x1) < 0.03:
+                x = s.x1 - 0.05
+            if abs(z - s.z0) < 0.03:
+                z = s.z0 + 0.05
+            elif abs(z - s.z1) < 0.03:
+                z = s.z1 - 0.05
+        return x, z
 
     def solid_at(self, x, y, z):
         return any(s.inside(x, y, z) for s in self.solids)
@@ -237,6 +256,7 @@ class Mission:
         return '%s%d' % (prefix, self.n)
 
     def person(self, name, x, z, heading, kind, route=None, player=False, y=0.0, one_weapon=False):
+        x, z = self.m.off_seam(x, z, y)
         py = self.m.place(x, z, y, 'person %s' % name)
         s = 'person %s at %s %s %s heading %s kind %s' % (name, f(x), f(py), f(z), f(heading), kind)
         if route:
@@ -253,6 +273,7 @@ class Mission:
         return name
 
     def route(self, name, x, z, action, nxt, heading=0.0, y=0.0):
+        x, z = self.m.off_seam(x, z, y)
         py = self.m.place(x, z, y, 'route point %s' % name)
         self.lines.append('route %s at %s %s %s heading %s action %s next %s' % (
             name, f(x), f(py), f(z), f(heading), action, nxt))
