@@ -15,6 +15,16 @@ def problem(text):
     PROBLEMS.append(text)
 
 
+# Texture repeats per world unit by look, so that bricks, tiles and planks come out near
+# their real size (a texture is 128 pixels; the yard's painter draws 16-pixel brick
+# courses, 32-pixel tiles and planks, 64-pixel slabs and panels).
+LOOK_SCALE = {
+    'brick': 0.75, 'darkbrick': 0.75, 'tile': 0.5, 'whitetile': 0.5, 'wood': 0.5, 'crate': 0.5,
+    'adobe': 0.5, 'adobelight': 0.5, 'stripe': 0.5, 'carpet': 0.5, 'hedge': 0.5, 'gravel': 0.5,
+    'awning': 0.5, 'asphalt': 0.125, 'snow': 0.125, 'sand': 0.125,
+}
+
+
 def f(v):
     s = ('%.3f' % v).rstrip('0').rstrip('.')
     return '0' if s in ('-0', '') else s
@@ -74,8 +84,13 @@ class Map:
         self.lines.append('')
         self.lines.append('# ' + text)
 
+    def scale_opt(self, tex):
+        name = tex if isinstance(tex, str) else self.textures[tex]
+        k = LOOK_SCALE.get(name, 0.25)
+        return '' if k == 0.25 else ' scale %s' % f(k)
+
     def box(self, x0, y0, z0, x1, y1, z1, tex, top=None, bottom=-1, extra=''):
-        opts = 'tex %d' % self.t(tex)
+        opts = 'tex %d' % self.t(tex) + self.scale_opt(tex if top is None else top)
         if top is not None:
             opts += ' top %d' % self.t(top)
         if bottom is not None:
@@ -87,14 +102,14 @@ class Map:
         self.blocks += 1
 
     def ramp(self, x0, z0, x1, z1, y0, low, high, d, tex):
-        self.lines.append('ramp %s %s  %s %s  %s %s %s %s  tex %d bottom -1' % (
-            f(x0), f(z0), f(x1), f(z1), f(y0), f(low), f(high), d, self.t(tex)))
+        self.lines.append('ramp %s %s  %s %s  %s %s %s %s  tex %d bottom -1%s' % (
+            f(x0), f(z0), f(x1), f(z1), f(y0), f(low), f(high), d, self.t(tex), self.scale_opt(tex)))
         self.solids.append(Solid(x0, y0, z0, x1, high, z1, (low, high, d)))
         self.blocks += 1
 
     def stairs(self, x0, z0, x1, z1, y0, y1, d, steps, tex):
-        self.lines.append('stairs %s %s  %s %s  %s %s %s %d  tex %d bottom -1' % (
-            f(x0), f(z0), f(x1), f(z1), f(y0), f(y1), d, steps, self.t(tex)))
+        self.lines.append('stairs %s %s  %s %s  %s %s %s %d  tex %d bottom -1%s' % (
+            f(x0), f(z0), f(x1), f(z1), f(y0), f(y1), d, steps, self.t(tex), self.scale_opt(tex)))
         x0, x1 = min(x0, x1), max(x0, x1)
         z0, z1 = min(z0, z1), max(z0, z1)
         for i in range(steps):
