@@ -49,6 +49,9 @@ TEST(LevelsPlay, EveryRowRuns300FramesWithNobodyInsideABlock) {
     load_point_file(e.folder, (std::string(e.stem) + ".pd1").c_str());
     populate_mission();
     ai_update(0);
+    // The mission-select camera follows the demo's marked person from behind and above.
+    const int follow = row >= DEMO_FIRST_ROW ? player_index : -1;
+    int camera_in_wall = 0;
     player_index = -1;
     bool shots = false;
     for (int f = 0; f < 300; f++) {
@@ -66,6 +69,14 @@ TEST(LevelsPlay, EveryRowRuns300FramesWithNobodyInsideABlock) {
         ASSERT_GT(h.pos_y, -20.0f) << "person " << i << " fell out of the world, frame " << f;
       }
       for (const Bullet &b : bullets) shots |= b.life != 0;
+      if (follow >= 0) {
+        const Human &h = humans[follow];
+        camera_in_wall += point_in_blocks(h.pos_x - 0.4f, h.pos_y + 2.2f, h.pos_z - 1.2f);
+      }
+    }
+    if (row >= DEMO_FIRST_ROW && row < OPENING_ROW) {
+      EXPECT_GE(follow, 0) << "no person for the menu camera";
+      EXPECT_LT(camera_in_wall, 30) << "the menu camera is inside a block";
     }
     rows_with_shots += shots;
     int down = 0, alive = 0;
