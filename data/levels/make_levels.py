@@ -391,7 +391,7 @@ def map2():
     # Row 22: release.
     ms = Mission(m, 're', 'SNOW BASE release')
     player(ms, 0, -40, 0, kind=WHITE_G36)
-    team(ms, 'k_pri', CIVIL_G, 1)
+    team(ms, 'k_pri', CIVIL, 1)
     team(ms, 'k_g', GREEN_GALIL, 1)
     team(ms, 'k_u', GREEN_UZI, 1)
     ms.person('pris', -28, 16, 90, 'k_pri', route='pris_post')
@@ -415,7 +415,7 @@ def map2():
     # Row 41: defend.
     ms = Mission(m, 'def', 'SNOW BASE defend target')
     player(ms, 6, -3, 180, kind=WHITE_G36)
-    team(ms, 'k_ally', CIVIL_G, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_g', GREEN_GALIL, 1)
     team(ms, 'k_gr', SOLDIER_GREN, 1)
     ms.guard('ally', 8, -2, 90, 'k_ally')
@@ -812,7 +812,7 @@ def map7():
 
     ms = Mission(m, 'def', 'WAREHOUSE AREA defend target')
     player(ms, 21, -14, 180)
-    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', THUG, 1)
     team(ms, 'k_b', MP5_SHIRT, 1)
     ms.guard('ally', 21, -20, 0, 'k_ally')
@@ -821,7 +821,7 @@ def map7():
                                [(-20, 20), (-10, -2), (10, -18), (15, -22)]])
     chains.defend(ms, 'Keep the dock worker in the east warehouse alive for a minute.', 'ally', 60,
                   'The dock worker is dead.')
-    ms.write(['map7_def', 'target_riiman', '1',
+    ms.write(['map7_def', 'target_riiman', '3',
               'A dock worker who talked to us',
               'hides in the east warehouse. The',
               'smugglers know. Hold the warehouse',
@@ -829,7 +829,7 @@ def map7():
 
     ms = Mission(m, 'def2', 'WAREHOUSE AREA defend target 2')
     player(ms, 5, 15, 0)
-    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', SOLDIER_RPK, 1)
     team(ms, 'k_b', SOLDIER_GREN, 1)
     team(ms, 'k_c', INSURGENT, 1)
@@ -1129,7 +1129,7 @@ def map5():
 
     ms = Mission(m, 'def', 'UNDERGROUND defend target')
     player(ms, 2, -8, 0, kind=BLUE)
-    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', VIOLET, 1)
     team(ms, 'k_b', GREEN_GALIL, 1)
     ms.guard('ally', -1.5, -7.5, 0, 'k_ally')
@@ -1260,7 +1260,7 @@ def map16():
 
     ms = Mission(m, 'def', 'RELIC defend target')
     player(ms, 0, 20, 180, y=1.2)
-    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', INSURGENT, 1)
     team(ms, 'k_b', SOLDIER_GREN, 1)
     ms.guard('ally', 0, 28, 180, 'k_ally', y=1.2)
@@ -2033,7 +2033,7 @@ def map15():
 
     ms = Mission(m, 'kt', 'OFFICE kill the target')
     player(ms, -22, 0, 90)
-    team(ms, 'k_boss', SUIT_B, 1)
+    team(ms, 'k_boss', GUARD_SUIT, 1)
     team(ms, 'k_a', GUARD_SUIT, 1)
     team(ms, 'k_b', GUARD_B, 1)
     ms.guard('boss', -10, -9, 0, 'k_boss')
@@ -2193,7 +2193,7 @@ def map3():
 
     ms = Mission(m, 'def', 'DESERT TOWN defend target')
     player(ms, 19, -3, -90)
-    team(ms, 'k_ally', CIV3, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', INSURGENT, 1)
     team(ms, 'k_b', SOLDIER_GREN, 1)
     ms.guard('ally', 26, 4, -90, 'k_ally')
@@ -2266,7 +2266,7 @@ def map14():
     ms = Mission(m, 'ext', 'RUINS extermination')
     player(ms, 0, -40, 0, kind=SOLDIER_RPK)
     team(ms, 'k_a', SOLDIER_M4, 1)
-    team(ms, 'k_z', ZOMBIE4, 1)
+    team(ms, 'k_z', ZOMBIE1, 1)
     team(ms, 'k_z2', ZOMBIE2, 1)
     squad(ms, ['k_a'], streets[:3] + church[:2] + houses[:2])
     patrols(ms, ['k_z', 'k_z2'], [[(-18, -2), (-18, 8), (-2, 8)], [(18, -2), (18, 8), (2, 8)]])
@@ -2281,7 +2281,7 @@ def map14():
 
     ms = Mission(m, 're', 'RUINS release')
     player(ms, 0, -40, 0)
-    team(ms, 'k_pri', CIV3, 1)
+    team(ms, 'k_pri', CIVIL, 1)
     team(ms, 'k_a', SOLDIER_M4, 1)
     team(ms, 'k_b', GREEN_GALIL, 1)
     ms.person('pris', -3, 37, 180, 'k_pri', route='pris_post')
