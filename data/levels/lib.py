@@ -15,6 +15,16 @@ def problem(text):
     PROBLEMS.append(text)
 
 
+# Texture repeats per world unit by look, so that bricks, tiles and planks come out near
+# their real size (a texture is 128 pixels; the yard's painter draws 16-pixel brick
+# courses, 32-pixel tiles and planks, 64-pixel slabs and panels).
+LOOK_SCALE = {
+    'brick': 0.75, 'darkbrick': 0.75, 'tile': 0.5, 'whitetile': 0.5, 'wood': 0.5, 'crate': 0.5,
+    'adobe': 0.5, 'adobelight': 0.5, 'stripe': 0.5, 'carpet': 0.5, 'hedge': 0.5, 'gravel': 0.5,
+    'awning': 0.5, 'asphalt': 0.125, 'snow': 0.125, 'sand': 0.125,
+}
+
+
 def f(v):
     s = ('%.3f' % v).rstrip('0').rstrip('.')
     return '0' if s in ('-0', '') else s
@@ -45,9 +55,10 @@ class Solid:
         return low + (high - low) * max(0.0, min(1.0, t))
 
     def inside(self, x, y, z):
-        if not (self.x0 < x < self.x1 and self.z0 < z < self.z1 and self.y0 < y):
+        e = 0.03  # the game counts a point on a face as inside
+        if not (self.x0 - e < x < self.x1 + e and self.z0 - e < z < self.z1 + e and self.y0 - e < y):
             return False
-        return y < self.top(x, z)
+        return y < self.top(x, z) + e
 
 
 class Map:
@@ -73,8 +84,13 @@ class Map:
         self.lines.append('')
         self.lines.append('# ' + text)
 
+    def scale_opt(self, tex):
+        name = tex if isinstance(tex, str) else self.textures[tex]
+        k = LOOK_SCALE.get(name, 0.25)
+        return '' if k == 0.25 else ' scale %s' % f(k)
+
     def box(self, x0, y0, z0, x1, y1, z1, tex, top=None, bottom=-1, extra=''):
-        opts = 'tex %d' % self.t(tex)
+        opts = 'tex %d' % self.t(tex) + self.scale_opt(tex if top is None else top)
         if top is not None:
             opts += ' top %d' % self.t(top)
         if bottom is not None:
@@ -86,14 +102,14 @@ class Map:
         self.blocks += 1
 
     def ramp(self, x0, z0, x1, z1, y0, low, high, d, tex):
-        self.lines.append('ramp %s %s  %s %s  %s %s %s %s  tex %d bottom -1' % (
-            f(x0), f(z0), f(x1), f(z1), f(y0), f(low), f(high), d, self.t(tex)))
+        self.lines.append('ramp %s %s  %s %s  %s %s %s %s  tex %d bottom -1%s' % (
+            f(x0), f(z0), f(x1), f(z1), f(y0), f(low), f(high), d, self.t(tex), self.scale_opt(tex)))
         self.solids.append(Solid(x0, y0, z0, x1, high, z1, (low, high, d)))
         self.blocks += 1
 
     def stairs(self, x0, z0, x1, z1, y0, y1, d, steps, tex):
-        self.lines.append('stairs %s %s  %s %s  %s %s %s %d  tex %d bottom -1' % (
-            f(x0), f(z0), f(x1), f(z1), f(y0), f(y1), d, steps, self.t(tex)))
+        self.lines.append('stairs %s %s  %s %s  %s %s %s %d  tex %d bottom -1%s' % (
+            f(x0), f(z0), f(x1), f(z1), f(y0), f(y1), d, steps, self.t(tex), self.scale_opt(tex)))
         x0, x1 = min(x0, x1), max(x0, x1)
         z0, z1 = min(z0, z1), max(z0, z1)
         for i in range(steps):
@@ -143,13 +159,32 @@ class Map:
     # --- queries ---------------------------------------------------------------------
     def floor(self, x, z, hint):
         """The highest walkable top at (x, z) no higher than hint + 0.4."""
+        s = self.floor_solid(x, z, hint)
+        return s.top(x, z) if s else None
+
+    def floor_solid(self, x, z, hint):
         best = None
         for s in self.solids:
             if s.covers(x, z):
                 t = s.top(x, z)
-                if t <= hint + 0.4 and (best is None or t > best):
-                    best = t
+                if t <= hint + 0.4 and (best is None or t > best.top(x, z)):
+                    best = s
         return best
+
+    def off_seam(self, x, z, hint):
+        """Moves a point that lies on the edge of its floor block (where two slabs meet)
+        5 cm into the block: a body exactly on a seam finds neither top below it."""
+        s = self.floor_solid(x, z, hint)
+        if s:
+            if abs(x - s.x0) < 0.03:
+                x = s.x0 + 0.05
+            elif abs(x - s.x1) < 0.03:
+                x = s.x1 - 0.05
+            if abs(z - s.z0) < 0.03:
+                z = s.z0 + 0.05
+            elif abs(z - s.z1) < 0.03:
+                z = s.z1 - 0.05
+        return x, z
 
     def solid_at(self, x, y, z):
         return any(s.inside(x, y, z) for s in self.solids)
@@ -236,6 +271,7 @@ class Mission:
         return '%s%d' % (prefix, self.n)
 
     def person(self, name, x, z, heading, kind, route=None, player=False, y=0.0, one_weapon=False):
+        x, z = self.m.off_seam(x, z, y)
         py = self.m.place(x, z, y, 'person %s' % name)
         s = 'person %s at %s %s %s heading %s kind %s' % (name, f(x), f(py), f(z), f(heading), kind)
         if route:
@@ -252,6 +288,7 @@ class Mission:
         return name
 
     def route(self, name, x, z, action, nxt, heading=0.0, y=0.0):
+        x, z = self.m.off_seam(x, z, y)
         py = self.m.place(x, z, y, 'route point %s' % name)
         self.lines.append('route %s at %s %s %s heading %s action %s next %s' % (
             name, f(x), f(py), f(z), f(heading), action, nxt))

@@ -171,22 +171,21 @@ def map10():
     team(ms, 'k_gang', THUG, 1)
     team(ms, 'k_gang2', MP5_SHIRT, 1)
     ms.person('lead', -1, -6, 0, 'k_cop', route='lead_1', player=True, y=G)
-    ms.route('lead_1', -1, 2, 'walk', 'lead_2', y=G)
-    ms.route('lead_2', -3, 6, 'walk', 'lead_3', y=G)
-    ms.route('lead_3', -7, 6, 'charge', 'lead_4', y=G)
-    ms.route('lead_4', -14, 4, 'guard', 'lead_4', -90, y=G)
+    ms.route('lead_1', -1, 1, 'walk', 'lead_2', y=G)
+    ms.route('lead_2', -4.5, 4, 'charge', 'lead_3', y=G)
+    ms.route('lead_3', -4.5, 4, 'guard', 'lead_3', -90, y=G)
     ms.person('cop2', 1, -10, 0, 'k_cop', route='cop2_1', y=G)
     ms.route('cop2_1', 1, 3, 'walk', 'cop2_2', y=G)
-    ms.route('cop2_2', -2, 10, 'charge', 'cop2_3', y=G)
-    ms.route('cop2_3', -8, 12, 'guard', 'cop2_3', -90, y=G)
+    ms.route('cop2_2', -3, 7, 'charge', 'cop2_3', y=G)
+    ms.route('cop2_3', -3, 7, 'guard', 'cop2_3', -100, y=G)
     ms.person('cop3', -2, -14, 0, 'k_cop', route='cop3_1', y=G)
-    ms.route('cop3_1', -2, -1, 'walk', 'cop3_2', y=G)
-    ms.route('cop3_2', -6, 0, 'charge', 'cop3_3', y=G)
-    ms.route('cop3_3', -15, -2, 'guard', 'cop3_3', -90, y=G)
-    ms.guard('gang1', -13, 2.6, 90, 'k_gang', y=G)
-    ms.guard('gang2', -21.5, 0, 80, 'k_gang2', y=G)
-    ms.guard('gang3', -18, 14, 110, 'k_gang', y=G + 3)
-    ms.guard('gang4', -21, 8, 100, 'k_gang2', y=G)
+    ms.route('cop3_1', -2, -2, 'walk', 'cop3_2', y=G)
+    ms.route('cop3_2', -6, 0.5, 'charge', 'cop3_3', y=G)
+    ms.route('cop3_3', -6, 0.5, 'guard', 'cop3_3', -80, y=G)
+    ms.guard('gang1', -8.5, 4.2, 100, 'k_gang', y=G)
+    ms.guard('gang2', -11, 1, 80, 'k_gang2', y=G)
+    ms.guard('gang3', -16, 14, 110, 'k_gang', y=G + 3)
+    ms.guard('gang4', -9, 7.5, 110, 'k_gang2', y=G)
     ms.write(['map10_op', '!', '2',
               'ALLEY, night.',
               'Police move up the back alley into',
@@ -360,7 +359,7 @@ def map2():
     ms.guard('d2', 5, -31, 180, 'k_def')
     ms.guard('d3', 20.5, -21.5, -120, 'k_snp', y=5)
     ms.guard('d4', 0, -3, 180, 'k_def')
-    ms.patrol('d5', 'k_def', [(-10, -6), (-10, 6), (16, 6), (16, -12), (-10, -12)])
+    ms.patrol('d5', 'k_def', [(-11, -6), (-11, 6), (16, 6), (16, -12), (-11, -12)])
     ms.write(['map2_demo', '!', '2',
               'SNOW BASE demo.'])
 
@@ -377,7 +376,7 @@ def map2():
     ms.guard('e5', -23, 16, 90, 'k_g')
     ms.guard('e6', 8, -4, -90, 'k_u')
     ms.guard('e7', 21, 23, 180, 'k_g')
-    ms.patrol('e8', 'k_g', [(-10, -20), (12, -14), (12, 10), (-10, 8)])
+    ms.patrol('e8', 'k_g', [(-11, -20), (13, -14), (13, 10), (-11, 8)])
     ms.patrol('e9', 'k_u', [(-34, -30), (-34, 30), (-8, 36), (30, 36), (38, -34), (-34, -34)])
     ms.weapon(1, -38, 14, 15)
     chains.extermination(ms, 'Clear the base. Watch the tower.')
@@ -392,7 +391,7 @@ def map2():
     # Row 22: release.
     ms = Mission(m, 're', 'SNOW BASE release')
     player(ms, 0, -40, 0, kind=WHITE_G36)
-    team(ms, 'k_pri', CIVIL_G, 1)
+    team(ms, 'k_pri', CIVIL, 1)
     team(ms, 'k_g', GREEN_GALIL, 1)
     team(ms, 'k_u', GREEN_UZI, 1)
     ms.person('pris', -28, 16, 90, 'k_pri', route='pris_post')
@@ -416,7 +415,7 @@ def map2():
     # Row 41: defend.
     ms = Mission(m, 'def', 'SNOW BASE defend target')
     player(ms, 6, -3, 180, kind=WHITE_G36)
-    team(ms, 'k_ally', CIVIL_G, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_g', GREEN_GALIL, 1)
     team(ms, 'k_gr', SOLDIER_GREN, 1)
     ms.guard('ally', 8, -2, 90, 'k_ally')
@@ -583,7 +582,7 @@ def map8():
     team(ms, 'k_c', INSURGENT_SD, 1)
     ms.guard('vip', 28, 18, 180, 'k_vip', y=0.15)
     waves(ms, ['k_a', 'k_b', 'k_c'], [[(0, 38), (0, 9), (16, 9, 0.15), (16, 13, 0.15)],
-                                      [(38, 2), (28, 4), (28, 9, 0.15), (28, 13, 0.15)],
+                                      [(38, 2), (29, 4), (29, 9, 0.15), (28, 13, 0.15)],
                                       [(-38, 1), (-8, 1), (10, 3)], [(0, -38), (0, -12), (14, 4)],
                                       [(30, 38, 0.15), (30, 26, 0.15), (30, 24.8, 0.15)],
                                       [(-30, 8, 0.15), (-8, 8, 0.15), (16, 9, 0.15)],
@@ -813,7 +812,7 @@ def map7():
 
     ms = Mission(m, 'def', 'WAREHOUSE AREA defend target')
     player(ms, 21, -14, 180)
-    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', THUG, 1)
     team(ms, 'k_b', MP5_SHIRT, 1)
     ms.guard('ally', 21, -20, 0, 'k_ally')
@@ -822,7 +821,7 @@ def map7():
                                [(-20, 20), (-10, -2), (10, -18), (15, -22)]])
     chains.defend(ms, 'Keep the dock worker in the east warehouse alive for a minute.', 'ally', 60,
                   'The dock worker is dead.')
-    ms.write(['map7_def', 'target_riiman', '1',
+    ms.write(['map7_def', 'target_riiman', '3',
               'A dock worker who talked to us',
               'hides in the east warehouse. The',
               'smugglers know. Hold the warehouse',
@@ -830,7 +829,7 @@ def map7():
 
     ms = Mission(m, 'def2', 'WAREHOUSE AREA defend target 2')
     player(ms, 5, 15, 0)
-    team(ms, 'k_ally', CIV1, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', SOLDIER_RPK, 1)
     team(ms, 'k_b', SOLDIER_GREN, 1)
     team(ms, 'k_c', INSURGENT, 1)
@@ -838,7 +837,7 @@ def map7():
     waves(ms, ['k_a', 'k_b', 'k_c'], [[(0, -40), (0, -2), (0, 12)], [(-6, -36), (-10, 0), (-6, 14)],
                                       [(-38, 31), (-10, 31), (-4, 24), (-2, 18)], [(38, 31), (33, 31), (33, 22), (12, 17)],
                                       [(-35, -12), (-25, -8), (-25, -4), (-12, 12)], [(35, -12), (25, -8), (25, -4), (24, 12)],
-                                      [(18, 31), (14, 27), (8, 24)], [(-20, 31), (-10, 27), (0, 24)]])
+                                      [(18, 31), (14, 27), (8, 26)], [(-20, 31), (-10, 27), (0, 24)]])
     chains.defend(ms, 'Keep him alive for 90 seconds. They come from every side.', 'ally', 90,
                   'He is dead.')
     ms.write(['map7_def2', 'target_riiman', '3',
@@ -948,7 +947,7 @@ def map4():
     team(ms, 'k_b', SOLDIER_RPK, 1)
     team(ms, 'k_c', GREEN_GALIL, 1)
     squad(ms, ['k_a', 'k_b', 'k_c'], gate[:2] + apron[:4] + hangar[:2] + depot[:2] + bunker[:2])
-    patrols(ms, ['k_c'], [[(-12, -20), (20, -18), (20, 4), (-12, 4)]])
+    patrols(ms, ['k_c'], [[(-12, -20), (20, -18), (20, 3), (-12, 3)]])
     chains.extermination(ms, 'Take the base. Every soldier in it.')
     ms.write(['map4_ext', '!', '1',
               'Rebel soldiers have seized the',
@@ -981,7 +980,7 @@ def map4():
     team(ms, 'k_b', SOLDIER_RPK, 1)
     team(ms, 'k_c', SOLDIER_GREN, 1)
     squad(ms, ['k_a', 'k_b', 'k_c'], bunker[:2] + apron + gate + hangar[3:])
-    patrols(ms, ['k_a', 'k_c'], [[(6, -30), (6, -18), (-6, -18), (-6, -30)], [(-20, -34), (-20, -20), (10, -20)]])
+    patrols(ms, ['k_a', 'k_c'], [[(7, -31), (7, -18), (-7, -18), (-7, -31)], [(-20, -34), (-20, -20), (10, -20)]])
     ms.weapon(25, -29, 9, 90)
     chains.escape(ms, 'Get out through the south gate.', (0, 0.02, -46))
     ms.write(['map4_esc', '!', '1',
@@ -1130,7 +1129,7 @@ def map5():
 
     ms = Mission(m, 'def', 'UNDERGROUND defend target')
     player(ms, 2, -8, 0, kind=BLUE)
-    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', VIOLET, 1)
     team(ms, 'k_b', GREEN_GALIL, 1)
     ms.guard('ally', -1.5, -7.5, 0, 'k_ally')
@@ -1261,15 +1260,15 @@ def map16():
 
     ms = Mission(m, 'def', 'RELIC defend target')
     player(ms, 0, 20, 180, y=1.2)
-    team(ms, 'k_ally', CIV2, 0)
+    team(ms, 'k_ally', CIVIL, 0)
     team(ms, 'k_a', INSURGENT, 1)
     team(ms, 'k_b', SOLDIER_GREN, 1)
     ms.guard('ally', 0, 28, 180, 'k_ally', y=1.2)
     waves(ms, ['k_a', 'k_b'], [[(0, -43), (0, -30), (4, -8), (4, 4), (0, 12, 1.2), (0, 20, 1.2)],
                                [(-2, -44), (-1, -38), (-8, -30), (-6, 4), (-6, 12, 1.2), (-3, 21, 1.2)],
                                [(2, -44), (1, -38), (8, -30), (6, 4), (6, 12, 1.2), (3, 21, 1.2)],
-                               [(-1, -45), (-1, -38), (-20, -30), (-20, 4), (-6, 5)],
-                               [(1, -45), (1, -38), (20, -30), (20, 4), (6, 5)]])
+                               [(-1, -44.5), (-1, -38), (-20, -30), (-20, 4), (-6, 5)],
+                               [(1, -44.5), (1, -38), (20, -30), (20, 4), (6, 5)]])
     chains.defend(ms, 'Keep the scholar in the sanctum alive for 90 seconds.', 'ally', 90,
                   'The scholar is dead.')
     ms.write(['map16_def', 'target_riiman', '5',
@@ -1592,7 +1591,7 @@ def map13():
     m.c('The court: a fountain and four stone benches.')
     m.box(-2, 0, -2, 2, 0.8, 2, 'stone', top='metal')
     m.box(-0.5, 0.8, -0.5, 0.5, 2.2, 0.5, 'stone')
-    for x, z in ((-7, -7), (7, 7), (-7, 7), (7, -7)):
+    for x, z in ((-4.5, -10.5), (4.5, 10.5), (-4.5, 10.5), (4.5, -10.5)):
         m.box(x - 1, 0, z - 0.3, x + 1, 1.1, z + 0.3, 'stone')
     m.write()
     return m, edges
@@ -1712,7 +1711,7 @@ def map12():
     m.write()
 
     lanes = [(-2, -40, 0), (4, -28, 0), (-3, -20, 0), (0, -4, 0), (3, 14, 180), (-2, 24, 180), (4, 34, 180),
-             (-2, 50, 180), (-9.5, -30, 90), (9.2, -12, -90), (-10, 20, 90), (9.2, 38, -90)]
+             (-2, 50, 180), (-9.5, -30, 90), (9.2, -12, -90), (-9.5, 17.5, 90), (9.2, 38, -90)]
     room = [(13, 0, -90), (16, 3, -90), (11, -3, -90)]
 
     ms = Mission(m, 'ext', 'TUNNEL extermination')
@@ -1861,6 +1860,471 @@ def map6():
               'down to the east platform and off',
               'into the south tunnel along the',
               'track. Stop him.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map11 SCHOOL: a wing of classrooms along a corridor (ceiling 3.0), a computer room and a
+# staff room at its east end, the gym (7 high, with a gallery) beyond; a yard around.
+@level
+def map11():
+    m = Map('map11', 'SCHOOL', ['tile', 'plaster', 'wood', 'whitetile', 'brick', 'metal', 'glass', 'carpet',
+                                'concrete', 'roof'],
+            ['Corridor along x (z -2..2, x -30..10); classrooms north and south of it,',
+             'computer room north-east (x 0..10), gym x 10..30 with a gallery at 3.2 on its',
+             'east side (ramp from z -12 up to 0). Low ceilings: persons get extra probes.'])
+    for x0, z0 in ((-42, -30), (0, -30), (-42, 0), (0, 0)):
+        m.ground(x0, z0, x0 + 42, z0 + 30, 'concrete')
+    m.box(-30, 0, -12, 10, 0.02, 12, 'tile', bottom=-1)
+    m.c('Corridor walls with a door to each room.')
+    m.wall(-30, 2, 10, 2.2, 3, 'plaster', doors=[(-25, 1.2, 2.5), (-15, 1.2, 2.5), (-5, 1.2, 2.5), (5, 1.2, 2.5)])
+    m.wall(-30, -2.2, 10, -2, 3, 'plaster', doors=[(-25, 1.2, 2.5), (-15, 1.2, 2.5), (-5, 1.2, 2.5), (5, 1.2, 2.5)])
+    for x in (-20, -10, 0):
+        m.box(x - 0.1, 0, 2.2, x + 0.1, 3, 12, 'plaster')
+        m.box(x - 0.1, 0, -12, x + 0.1, 3, -2.2, 'plaster')
+    m.c('Outer walls of the wing: windows north and south, the main door west.')
+    m.wall(-30.3, 12, 10, 12.3, 3, 'brick', doors=[(-25, 3, 1.4, 1.0), (-15, 3, 1.4, 1.0), (-5, 3, 1.4, 1.0)])
+    m.wall(-30.3, -12.3, 10, -12, 3, 'brick', doors=[(-25, 3, 1.4, 1.0), (-15, 3, 1.4, 1.0), (5, 3, 1.4, 1.0)])
+    m.wall(-30.3, -12, -30, 12, 3, 'brick', doors=[(0, 2, 2.5)])
+    m.box(-30.3, 3, -12.3, 10.3, 3.3, 12.3, 'roof', bottom='whitetile')
+    m.c('The gym: a door from the corridor and one to the yard; the gallery and its ramp.')
+    m.wall(10, -12, 10.3, 12, 7, 'brick', doors=[(0, 2, 2.5)])
+    m.box(10.3, 0, 12, 30.3, 7, 12.3, 'brick')
+    m.box(10.3, 0, -12.3, 30.3, 7, -12, 'brick')
+    m.wall(30, -12, 30.3, 12, 7, 'brick', doors=[(6, 2, 2.5)])
+    m.box(10, 7, -12.3, 30.3, 7.3, 12.3, 'roof', bottom='metal')
+    m.box(10.3, 0, -12, 30, 0.02, 12, 'wood', bottom=-1)
+    m.ramp(26, -12, 30, 0, 0.02, 0.07, 3.2, '+z', 'wood')
+    m.box(26, 3.0, 0, 30, 3.2, 12, 'wood', bottom='wood')
+    m.box(25.8, 3.2, 0, 26, 4.3, 12, 'metal', bottom='metal')
+    m.box(14, 0, -3, 16, 1.2, -1, 'carpet')
+    m.box(12, 0, 9, 22, 0.45, 10, 'wood')
+    m.box(12, 0, -10, 22, 0.45, -9, 'wood')
+    m.c('Desks in the classrooms, computer desks, the staff table.')
+    for x0 in (-28, -18, -8):
+        for z in (5, 8.5, -6, -9.5):
+            m.box(x0 + 1, 0, z, x0 + 7, 0.75, z + 0.8, 'wood')
+    m.box(2, 0, 9, 9, 0.75, 10, 'metal')
+    m.box(2, 0, 5, 9, 0.75, 6, 'metal')
+    m.box(3, 0, -9, 8, 0.75, -6, 'wood')
+    m.write()
+
+    rooms = [(-25, 10, 180), (-15, 4, 180), (-5, 10, 180), (-25, -4, 0), (-15, -11, 0), (-5, -4, 0),
+             (5, 7.5, -90), (5, -4, 0)]
+    corridor = [(-20, 0, 90), (0, 0, -90), (8, 0, -90)]
+    gym = [(20, 4, -90), (20, -6, -90), (28, 8, -90, 3.2), (24, 0, -90)]
+
+    ms = Mission(m, 'ext', 'SCHOOL extermination')
+    player(ms, -36, 0, 90)
+    team(ms, 'k_a', THUG, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    squad(ms, ['k_a', 'k_b'], rooms[:6] + corridor[1:2] + gym[:2])
+    chains.extermination(ms, 'Clear the school room by room.')
+    ms.write(['map11_ext', '!', '1',
+              'Armed men have taken the school at',
+              'night. Go in by the main door in',
+              'the west and clear it room by room:',
+              'six classrooms, the computer room,',
+              'the staff room and the gym.'])
+
+    ms = Mission(m, 'ext2', 'SCHOOL extermination 2')
+    player(ms, 36, 6, -90, kind=SCAR)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', INSURGENT_SD, 1)
+    team(ms, 'k_c', SOLDIER_GREN, 1)
+    squad(ms, ['k_a', 'k_b', 'k_c'], gym[2:] + rooms + corridor)
+    chains.extermination(ms, 'They hold the whole school. Start from the gym.')
+    ms.write(['map11_ext2', '!', '1',
+              'Insurgents hold the whole school.',
+              'You go in from the yard through',
+              'the gym. Watch the gallery above',
+              'the gym floor, and the corridor:',
+              'it is one long line of fire.'])
+
+    ms = Mission(m, 'de', 'SCHOOL destroy')
+    player(ms, -36, 0, 90)
+    team(ms, 'k_a', GUARD_SUIT, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    ms.obj('pc1', 3, 9.5, 4)
+    ms.obj('pc2', 7, 9.5, 5)
+    ms.obj('pc3', 5, 5.5, 6)
+    ms.obj('box1', 15, -2, 8, y=1.2)
+    squad(ms, ['k_a', 'k_b'], rooms[2:3] + rooms[5:] + corridor + gym[:2])
+    chains.destroy(ms, 'Destroy the three computers and the box of files in the gym.',
+                   ['pc1', 'pc2', 'pc3', 'box1'])
+    ms.write(['map11_de', '!', '1',
+              'A gang runs its business from the',
+              'school computer room (north-east',
+              'end of the corridor). Destroy the',
+              'three computers there and the box',
+              'of files on the vaulting box in',
+              'the gym.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map15 OFFICE: one office floor under a 3.0 ceiling. Lift lobby west, open-plan
+# cubicles north, glass meeting rooms north-east, the manager's office and the server
+# room south.
+@level
+def map15():
+    m = Map('map15', 'OFFICE', ['carpet', 'plaster', 'glass', 'tile', 'metal', 'wood', 'concrete', 'whitetile',
+                                'darkconcrete', 'stripe'],
+            ['Indoors, no sky. x -25..25, z -15..15, ceiling at 3.0. Lift lobby x < -17;',
+             'meeting rooms x 10..25, z 5..15; manager x -16..0, z < -6; servers x 12..25, z < -5.'])
+    m.ground(-26, -16, 0, 16, 'carpet')
+    m.ground(0, -16, 26, 16, 'carpet')
+    m.box(-26, 3, -16, 26, 3.3, 16, 'whitetile')
+    m.box(-26, 0, 15, 26, 3, 16, 'glass')
+    m.box(-26, 0, -16, 26, 3, -15, 'glass')
+    m.box(-26, 0, -15, -25, 3, 15, 'concrete')
+    m.box(25, 0, -15, 26, 3, 15, 'glass')
+    m.c('Lift lobby: its wall with a wide opening, lift doors, a desk.')
+    m.wall(-17, -15, -16.8, 15, 3, 'plaster', doors=[(0, 4, 2.6)])
+    m.box(-25, 0, -4, -24.8, 2.4, -1, 'metal')
+    m.box(-25, 0, 1, -24.8, 2.4, 4, 'metal')
+    m.box(-21, 0, -8, -19, 1.1, -5, 'wood')
+    m.c('Cubicles: two rows with a spine and dividers 1.5 high, desks.')
+    m.box(-15, 0, 8.9, 8, 1.5, 9.1, 'carpet', extra='sides 2')
+    for x in (-12, -6, 0, 6):
+        m.box(x - 0.1, 0, 4, x + 0.1, 1.5, 14, 'carpet', extra='sides 2')
+    for x in (-14, -8, -2, 4):
+        m.box(x, 0, 12.5, x + 3, 0.75, 14, 'wood')
+        m.box(x, 0, 4, x + 3, 0.75, 5.5, 'wood')
+    m.c('Glass meeting rooms.')
+    m.wall(10, 5, 25, 5.2, 3, 'glass', doors=[(13, 1.2, 2.5), (21, 1.2, 2.5)])
+    m.box(10, 0, 5.2, 10.2, 3, 15, 'glass')
+    m.box(17.4, 0, 5.2, 17.6, 3, 15, 'glass')
+    m.box(12, 0, 9, 16, 0.75, 12, 'wood')
+    m.box(19.5, 0, 9, 23.5, 0.75, 12, 'wood')
+    m.c("The manager's office.")
+    m.wall(-16, -6.2, 0, -6, 3, 'plaster', doors=[(-4, 1.2, 2.5)])
+    m.box(-0.2, 0, -15, 0, 3, -6.2, 'plaster')
+    m.box(-12, 0, -12, -8, 0.8, -10, 'wood')
+    m.c('Server room: racks in two rows.')
+    m.wall(12, -5.2, 25, -5, 3, 'metal', doors=[(14, 1.2, 2.5)])
+    m.box(12, 0, -15, 12.2, 3, -5.2, 'metal')
+    for x in (16, 20):
+        m.box(x, 0, -13, x + 1, 2.2, -7, 'metal')
+    m.c('Kitchen counter and copier.')
+    m.box(2, 0, -14.5, 9, 0.9, -13.5, 'tile')
+    m.box(6, 0, -2.5, 7.2, 1.2, -1.3, 'metal')
+    m.write()
+
+    floor = [(-14, 2, 90), (-3, 7, 180), (9, 2, -90), (3, 11, 180), (-9, -3, 90), (11, -2, -90)]
+    meet = [(14, 7, 180), (22, 8, 180)]
+    boss_room = [(-6, -9, 0), (-14, -13, 45)]
+    servers = [(14, -8, 0), (23, -13, -45), (18.5, -10, 0)]
+
+    ms = Mission(m, 'def', 'OFFICE defend target')
+    player(ms, 14, 3, 0)
+    team(ms, 'k_vip', VIP, 0)
+    team(ms, 'k_a', GUARD_B, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    ms.guard('vip', 14, 13, 180, 'k_vip')
+    waves(ms, ['k_a', 'k_b'], [[(-23, -2), (-16, 0), (-3, 2), (8, 3)], [(-23, 2), (-16, 1), (-8, 2.5), (9, 2)],
+                               [(-23, -10), (-23, -3), (-16, -1), (4, -1)], [(-22, 10), (-20, 1), (-16, 1), (-4, 3), (11, 4)],
+                               [(-21, 0), (-15, 0), (9, 3), (13, 4)]])
+    chains.defend(ms, 'Keep the chairman in the meeting room alive for a minute.', 'vip', 60,
+                  'The chairman is dead.')
+    ms.write(['map15_def', 'target_vipman', '0',
+              'The chairman is in the first glass',
+              'meeting room. Gunmen are coming up',
+              'in the lifts. Keep him alive for',
+              'one minute until help arrives.'])
+
+    ms = Mission(m, 'kt', 'OFFICE kill the target')
+    player(ms, -22, 0, 90)
+    team(ms, 'k_boss', GUARD_SUIT, 1)
+    team(ms, 'k_a', GUARD_SUIT, 1)
+    team(ms, 'k_b', GUARD_B, 1)
+    ms.guard('boss', -10, -9, 0, 'k_boss')
+    squad(ms, ['k_a', 'k_b'], boss_room[1:] + floor[:3] + meet[:1] + servers[:1])
+    chains.kill_target(ms, 'The manager is in his office, south of the lobby.', 'boss', 'Target down.')
+    ms.write(['map15_kt', 'target_riiman_k', '0',
+              'The manager who sold us out works',
+              'late in his office south of the',
+              'open floor. His guards are spread',
+              'over the floor. Kill him.'])
+
+    ms = Mission(m, 'kt2', 'OFFICE kill the target 2')
+    player(ms, 24, 13.5, 180)
+    team(ms, 'k_boss', VIP_GUN, 1)
+    team(ms, 'k_a', GUARD_SUIT, 1)
+    team(ms, 'k_b', INSURGENT_SD, 1)
+    ms.person('boss', 18.5, -6.5, 180, 'k_boss', route='boss_1')
+    ms.route('boss_1', 18.5, -6.5, 'alert_guard', 'boss_1b', 180)
+    ms.route('boss_1b', 14, -6.5, 'run', 'boss_2')
+    ms.route('boss_2', 14, -4, 'run', 'boss_3')
+    ms.route('boss_3', -10, -3, 'run', 'boss_4')
+    ms.route('boss_4', -23, 0, 'run', 'boss_5')
+    ms.route('boss_5', -23, 0, 'guard', 'boss_5')
+    squad(ms, ['k_a', 'k_b'], servers[:2] + floor + boss_room[:1] + meet[1:])
+    chains.kill_target(ms, 'Kill him in the server room before he gets to the lifts.', 'boss',
+                       'Target down.', escape=(-23, 0.02, 0))
+    ms.write(['map15_kt2', 'target_vipman', '0',
+              'The owner is wiping the servers in',
+              'the server room, south-east. When',
+              'he hears you he runs for the lifts',
+              'in the west. Do not let him reach',
+              'them.'])
+
+    ms = Mission(m, 're', 'OFFICE release')
+    player(ms, -22, 0, 90)
+    team(ms, 'k_pri', WOMAN, 1)
+    team(ms, 'k_a', GUARD_SUIT, 1)
+    team(ms, 'k_b', MP5_SHIRT, 1)
+    ms.person('pris', 23, -8, -90, 'k_pri', route='pris_post')
+    ms.route('pris_post', 23, -8, 'guard', 'pris_follow', -90)
+    ms.route('pris_follow', 23, -8, 'follow', 'me')
+    squad(ms, ['k_a', 'k_b'], servers[:1] + [servers[2]] + floor[2:] + meet + boss_room[:1])
+    chains.release(ms, 'The hostage is in the server room. Get her to the lifts.', 'pris', 'pris_post',
+                   (23, 0.02, -8), (-22, 0.02, 0))
+    ms.write(['map15_re', 'target_woman', '0',
+              'They hold a hostage in the server',
+              'room at the far south-east corner.',
+              'Reach her and she will follow you.',
+              'Bring her back to the lifts alive.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map3 DESERT TOWN: mud-brick houses on narrow lanes around a market square, a town
+# wall with gates north and south, and a roof terrace reached by a ramp in the west.
+@level
+def map3():
+    m = Map('map3', 'DESERT TOWN', ['sand', 'adobe', 'adobelight', 'wood', 'stone', 'plaster', 'awning', 'dirt',
+                                    'crate', 'sandstone'],
+            ['Gates at x -1.5..1.5 in the south and north walls; the square spans |x|, |z| < 12;',
+             'houses C (north), F (south) and J (east) can be entered; the roof terrace of the',
+             'west house (3.5 high) is reached by the ramp at x -34..-31.'])
+    for x0, z0 in ((-45, -45), (0, -45), (-45, 0), (0, 0)):
+        m.ground(x0, z0, x0 + 45, z0 + 45, 'sand')
+    m.box(-12, 0, -12, 12, 0.05, 12, 'dirt', bottom=-1)
+    m.c('The town wall with two gates.')
+    for z0 in (-41, 40):
+        m.box(-41, 0, z0, -1.5, 4, z0 + 1, 'sandstone')
+        m.box(1.5, 0, z0, 41, 4, z0 + 1, 'sandstone')
+    m.box(-41, 0, -40, -40, 4, 40, 'sandstone')
+    m.box(40, 0, -40, 41, 4, 40, 'sandstone')
+    m.c('Closed houses, 4 high.')
+    for x0, z0, x1, z1, t in ((-30, 15, -18, 30, 'adobe'), (-15, 15, -3, 30, 'adobelight'), (15, 15, 30, 30, 'adobe'),
+                              (-30, -30, -18, -15, 'adobelight'), (0, -30, 12, -15, 'adobe'),
+                              (15, -30, 30, -15, 'adobelight')):
+        m.box(x0, 0, z0, x1, 4, z1, t, top='stone')
+    m.c('House C (north of the square): door south, window east.')
+    m.wall(0, 15, 12, 15.3, 3.5, 'adobe', doors=[(6, 1.2, 2.5)])
+    m.wall(0, 29.7, 12, 30, 3.5, 'adobe')
+    m.box(0, 0, 15.3, 0.3, 3.5, 29.7, 'adobe')
+    m.wall(11.7, 15.3, 12, 29.7, 3.5, 'adobe', doors=[(24, 1.2, 1.2, 1.1)])
+    m.box(0, 3.5, 15, 12, 3.8, 30, 'wood', top='stone')
+    m.box(2, 0, 26, 5, 0.8, 28, 'wood')
+    m.c('House F (south of the square): door north.')
+    m.wall(-15, -15.3, -3, -15, 3.5, 'adobelight', doors=[(-9, 1.2, 2.5)])
+    m.wall(-15, -30, -3, -29.7, 3.5, 'adobelight')
+    m.box(-15, 0, -29.7, -14.7, 3.5, -15.3, 'adobelight')
+    m.box(-3.3, 0, -29.7, -3, 3.5, -15.3, 'adobelight')
+    m.box(-15, 3.5, -30, -3, 3.8, -15, 'wood', top='stone')
+    m.box(-13, 0, -28, -10, 0.8, -26, 'wood')
+    m.c('House J (east of the square): door west, a back room.')
+    m.wall(15, -10, 15.3, 10, 3.5, 'adobe', doors=[(0, 1.2, 2.5)])
+    m.wall(29.7, -10, 30, 10, 3.5, 'adobe')
+    m.box(15.3, 0, -10, 29.7, 3.5, -9.7, 'adobe')
+    m.box(15.3, 0, 9.7, 29.7, 3.5, 10, 'adobe')
+    m.wall(22, -9.7, 22.3, 9.7, 3.5, 'plaster', doors=[(4, 1.2, 2.5)])
+    m.box(15, 3.5, -10, 30, 3.8, 10, 'wood', top='stone')
+    m.c('West house with its roof terrace (3.5), parapet, and the ramp up to it.')
+    m.box(-30, 0, -10, -16, 3.5, 10, 'adobe', top='stone')
+    m.box(-30, 3.5, -10, -16, 4.6, -9.7, 'adobe', bottom='adobe')
+    m.box(-16.3, 3.5, -9.7, -16, 4.6, 10, 'adobe', bottom='adobe')
+    m.ramp(-34, -10, -31, 4, 0, 0.05, 3.5, '+z', 'adobelight')
+    m.box(-34, 0, 4, -30, 3.5, 8, 'adobelight', top='stone')
+    m.c('Market stalls: tables under awnings on the square.')
+    for x, z in ((-8, -6), (4, -6), (-8, 5), (4, 5)):
+        m.box(x, 0, z, x + 4, 0.9, z + 1.2, 'wood')
+        m.box(x - 0.3, 2.5, z - 0.8, x + 4.3, 2.7, z + 2.0, 'awning', bottom='awning')
+        m.box(x, 0, z + 1.6, x + 0.2, 2.5, z + 1.8, 'wood')
+    m.box(-1, 0, -1, 1, 0.9, 1, 'stone')
+    m.c('Crates and jars in the lanes.')
+    m.box(-17, 0, 31, -16, 1.2, 32.2, 'crate')
+    m.box(13, 0, -33, 14.2, 1.2, -32, 'crate')
+    m.box(-36, 0, 20, -35, 1.2, 24, 'crate')
+    m.box(34, 0, -22, 35.2, 1.2, -20.8, 'crate')
+    m.write()
+
+    square = [(-10, 0, 90), (10, -2, -90), (0, 9, 180), (-3, -9, 0), (8, 10, 180)]
+    lanes = [(-16.5, 20, 180), (13.5, 25, 180), (-1.5, 34, 180), (-16.5, -22, 0), (13.5, -22, 0),
+             (-36, 0, 90), (36, 10, -90), (0, -36, 0)]
+    inside = [(6, 20, 180), (-9, -20, 0), (19, 5, -90), (26, -4, -90)]
+    roof = [(-22, 0, 90, 3.5), (-20, 6, 90, 3.5)]
+
+    ms = Mission(m, 'ext', 'DESERT TOWN extermination')
+    player(ms, 0, -43, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', THUG, 1)
+    squad(ms, ['k_a', 'k_b'], square[:4] + lanes[:2] + lanes[3:5] + inside[:3] + roof[:1])
+    chains.extermination(ms, 'Clear the town: lanes, square, houses and the roof.')
+    ms.write(['map3_ext', '!', '5',
+              'Insurgents have taken the town.',
+              'Come in by the south gate and clear',
+              'the lanes, the market square and',
+              'the houses. One of them watches',
+              'from the roof terrace in the west.'])
+
+    ms = Mission(m, 'kt', 'DESERT TOWN kill the target')
+    player(ms, 0, -43, 0)
+    team(ms, 'k_boss', INSURGENT, 1)
+    team(ms, 'k_a', INSURGENT_SD, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.person('boss', 6, 22, 180, 'k_boss', route='boss_1')
+    ms.route('boss_1', 6, 22, 'alert_guard', 'boss_2', 180)
+    ms.route('boss_2', 6, 13.5, 'run', 'boss_3')
+    ms.route('boss_3', 13.5, 13.5, 'run', 'boss_4')
+    ms.route('boss_4', 13.5, 34, 'run', 'boss_5')
+    ms.route('boss_5', 0, 37, 'run', 'boss_6')
+    ms.route('boss_6', 0, 43, 'run', 'boss_7')
+    ms.route('boss_7', 0, 43, 'guard', 'boss_7')
+    squad(ms, ['k_a', 'k_b'], square + lanes[:2] + roof + inside[2:3])
+    chains.kill_target(ms, 'Kill the leader in the house north of the square.', 'boss',
+                       'The leader is dead.', escape=(0, 0.02, 43))
+    ms.write(['map3_kt', 'target_islam', '5',
+              'The insurgent leader hides in the',
+              'house on the north side of the',
+              'market square. If he is alarmed he',
+              'runs for the north gate. Kill him',
+              'before he leaves the town.'])
+
+    ms = Mission(m, 'def', 'DESERT TOWN defend target')
+    player(ms, 19, -3, -90)
+    team(ms, 'k_ally', CIVIL, 0)
+    team(ms, 'k_a', INSURGENT, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.guard('ally', 26, 4, -90, 'k_ally')
+    waves(ms, ['k_a', 'k_b'], [[(0, -43), (0, -36), (-1.5, -30), (-1.5, -13), (13, -10), (13, -1), (17, 0)],
+                               [(0, 43), (0, 36), (-1.5, 30), (-1.5, 14), (10, 12), (13.5, 0), (17, 0)],
+                               [(-36, -30), (-36, -12), (-14, -12), (13, 1)],
+                               [(36, 30), (36, 12), (14, 12), (14, 2)],
+                               [(36, -30), (36, -12), (14, -12), (14, -2)],
+                               [(-22, 0, 3.5), (-22, 8, 3.5), (-32, 6, 3.5), (-32.5, -9.8), (-32.5, -11.5), (-14, -12), (12, -9)]])
+    chains.defend(ms, 'Keep the doctor in the east house alive for 90 seconds.', 'ally', 90,
+                  'The doctor is dead.')
+    ms.write(['map3_def', 'target_riiman', '5',
+              'Our doctor treats the wounded in',
+              'the east house on the square. The',
+              'insurgents will come from both',
+              'gates and the lanes. Keep him',
+              'alive for 90 seconds.'])
+
+
+# ---------------------------------------------------------------------------------------
+# map14 RUINS: a bombed town under a red sky. Broken walls, rubble mounds, a collapsed
+# church (north) whose fallen roof makes a ramp up to its wall top, a tower stub.
+@level
+def map14():
+    m = Map('map14', 'RUINS', ['dirt', 'stone', 'brick', 'plaster', 'darkconcrete', 'gravel', 'wood', 'roof',
+                               'grass', 'sandstone'],
+            ['The church nave spans x -10..10, z 15..40 with its door in the south front;',
+             'the fallen roof leans from the floor at x 2 up to the east wall top at x 9.'])
+    for x0, z0 in ((-45, -45), (0, -45), (-45, 0), (0, 0)):
+        m.ground(x0, z0, x0 + 45, z0 + 45, 'dirt')
+    m.c('What is left of the town wall.')
+    m.box(-45, 0, 44, 45, 3, 45, 'stone')
+    m.box(-45, 0, -45, 45, 3, -44, 'stone')
+    m.box(-45, 0, -44, -44, 3, 44, 'stone')
+    m.box(44, 0, -44, 45, 3, 44, 'stone')
+    m.c('The church: front with a doorway, broken side walls, apse wall, tower stub.')
+    m.wall(-10, 15, 10, 16, 7, 'sandstone', doors=[(0, 3, 4.5)])
+    m.box(-10, 0, 16, -9, 6, 24, 'sandstone')
+    m.box(-10, 0, 27, -9, 3, 33, 'sandstone')
+    m.box(-10, 0, 36, -9, 7, 40, 'sandstone')
+    m.box(9, 0, 16, 10, 3, 30, 'sandstone')
+    m.box(9, 0, 33, 10, 5, 40, 'sandstone')
+    m.box(-10, 0, 39, 10, 8, 40, 'sandstone')
+    m.ramp(2, 22, 9, 30, 0, 0.05, 3, '+x', 'roof')
+    m.box(-14, 0, 11, -10, 10, 15, 'stone')
+    m.box(-2, 0, 35, 2, 1.2, 37, 'stone')
+    m.box(-6, 0, 26, -4, 0.5, 30, 'wood')
+    m.c('Ruined houses: corners of walls left standing.')
+    for x0, z0, t in ((-35, -30, 'brick'), (20, -32, 'plaster'), (-34, 5, 'plaster'), (22, 4, 'brick')):
+        m.wall(x0, z0, x0 + 12, z0 + 0.4, 4.5, t, doors=[(x0 + 4, 1.2, 2.5)])
+        m.box(x0, 0, z0 + 0.4, x0 + 0.4, 3.5, z0 + 9, t)
+        m.box(x0 + 6, 0, z0 + 9, x0 + 12, 2.0, z0 + 9.4, t)
+        m.box(x0 + 11.6, 0, z0 + 0.4, x0 + 12, 1.3, z0 + 5, t)
+    m.c('Rubble mounds (two slopes each) and broken walls in the streets.')
+    for x, z in ((-8, -18), (12, -6), (-22, 26)):
+        m.ramp(x - 3, z - 2, x, z + 2, 0, 0.05, 1.2, '+x', 'gravel')
+        m.ramp(x, z - 2, x + 3, z + 2, 0, 0.05, 1.2, '-x', 'gravel')
+    for x0, z0, x1, z1, h in ((-4, -6, 4, -5.5, 2.2), (-20, -12, -19.5, -4, 1.3), (28, 20, 36, 20.5, 2.8),
+                              (4, -34, 12, -33.5, 1.2), (-30, 30, -29.5, 38, 3.5), (16, 36, 22, 36.5, 1.1)):
+        m.box(x0, 0, z0, x1, h, z1, 'darkconcrete')
+    m.c('A burnt-out car and sandbags.')
+    m.box(-2, 0, -26, 0, 1.4, -21.6, 'roof')
+    m.box(14, 0, 12, 18, 1.2, 13, 'gravel')
+    m.write()
+
+    streets = [(0, -12, 0), (-14, -20, 45), (8, -16, -45), (-26, 12, 90), (26, 16, -90), (-14, 4, 90), (16, -2, -90)]
+    church = [(-4, 20, 180), (4, 34, 180), (-6, 36, 180), (6, 26, -90, 3)]
+    houses = [(-30, -26, 45), (26, -28, -45), (-30, 9, 90), (28, 8, -90)]
+
+    ms = Mission(m, 'ext', 'RUINS extermination')
+    player(ms, 0, -40, 0, kind=SOLDIER_RPK)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_z', ZOMBIE1, 1)
+    team(ms, 'k_z2', ZOMBIE2, 1)
+    squad(ms, ['k_a'], streets[:3] + church[:2] + houses[:2])
+    patrols(ms, ['k_z', 'k_z2'], [[(-18, -2), (-18, 8), (-2, 8)], [(18, -2), (18, 8), (2, 8)]])
+    ms.weapon(2, -40, 13, 4)
+    chains.extermination(ms, 'Clear the ruins. Not everything out there is a soldier.')
+    ms.write(['map14_ext', 'target_zombie1', '4',
+              'The town was bombed last week.',
+              'Soldiers are looting the ruins, and',
+              'something else walks there at',
+              'night. Kill them all. Grenades lie',
+              'at your start.'])
+
+    ms = Mission(m, 're', 'RUINS release')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_pri', CIVIL, 1)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', GREEN_GALIL, 1)
+    ms.person('pris', -3, 37, 180, 'k_pri', route='pris_post')
+    ms.route('pris_post', -3, 37, 'guard', 'pris_follow', 180)
+    ms.route('pris_follow', -3, 37, 'follow', 'me')
+    squad(ms, ['k_a', 'k_b'], church + streets[:2] + houses[2:])
+    chains.release(ms, 'The prisoner is in the church. Bring him to the south wall.', 'pris',
+                   'pris_post', (-3, 0.02, 37), (0, 0.02, -40))
+    ms.write(['map14_re', 'target_riiman', '4',
+              'Soldiers hold a journalist in the',
+              'ruined church at the north of the',
+              'town. Reach him; he will follow',
+              'you. Bring him back to the south',
+              'wall where you start.'])
+
+    ms = Mission(m, 'cap', 'RUINS capture')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_GREN, 1)
+    ms.weapon(-8, 38, 15, 13)
+    squad(ms, ['k_a', 'k_b'], church[:3] + streets[3:] + houses[:2])
+    chains.capture(ms, 'Get the pistol from the back of the church, bring it south.', (0, 0.02, -40))
+    ms.write(['map14_cap', '!', '4',
+              'A pistol with the evidence lies at',
+              'the back of the ruined church, by',
+              'the apse wall. Fetch it and bring',
+              'it back to the south wall.'])
+
+    ms = Mission(m, 'de', 'RUINS destroy')
+    player(ms, 0, -40, 0)
+    team(ms, 'k_a', SOLDIER_M4, 1)
+    team(ms, 'k_b', SOLDIER_RPK, 1)
+    ms.obj('box1', -28, -24, 8)
+    ms.obj('box2', 30, 10, 8)
+    ms.obj('radio', 0, 34, 1)
+    squad(ms, ['k_a', 'k_b'], streets + church[1:])
+    chains.destroy(ms, 'Destroy both ammunition boxes and the radio in the church.',
+                   ['box1', 'box2', 'radio'])
+    ms.write(['map14_de', '!', '4',
+              'Soldiers have two ammunition',
+              'dumps in the ruined houses (south-',
+              'west and east) and a radio in the',
+              'church. Destroy all three.'])
 
 
 # ---------------------------------------------------------------------------------------

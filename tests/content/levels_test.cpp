@@ -13,6 +13,7 @@
 #include "combat/human.h"
 #include "missions/catalogue.h"
 #include "platform/headless/headless.h"
+#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"
@@ -43,6 +44,7 @@ void load_row(int row) {
   memset(dropped_weapons, 0, sizeof dropped_weapons);
   memset(placed_objects, 0, sizeof placed_objects);
   player_index = -1;
+  vond_srand(row);
   release_block_map();
   load_block_map(e.folder, "temp.bd1");
   load_point_file(e.folder, (std::string(e.stem) + ".pd1").c_str());
@@ -66,7 +68,6 @@ class Levels : public testing::Test {
 
 TEST_F(Levels, EveryRowHasItsFiles) {
   for (int row = 0; row < MISSION_CATALOGUE_COUNT; row++) {
-    if (row > 0 && row < DEMO_FIRST_ROW) continue;  // the missions follow
     const MissionEntry &e = mission_catalogue[row];
     std::string base = std::string(e.folder) + e.stem;
     EXPECT_TRUE(exists(std::string(e.folder) + "temp.bd1")) << row << " " << e.folder;
