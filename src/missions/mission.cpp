@@ -2,7 +2,7 @@
 
 int sky_type = 0;
 int extra_probes = 0;
-char briefing_text[800];
-char addon_display_name[128];
+char briefing_text[BRIEFING_TEXT_SIZE];
+char addon_display_name[ADDON_FIELD_SIZE];
 void open_briefing() {}
 void start_mission(int) {}

@@ -1,18 +1,17 @@
 #include "render/screens.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "combat/weapons.h"
 #include "gfx/gfx.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
+#include "missions/objectives.h"
 #include "platform/platform.h"
 #include "render/text.h"
 #include "resources/resources.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
+#include "shell/settings.h"  // key_down
 
 const char version_label[7] = "ver1.0";
 
@@ -36,11 +35,9 @@ int cycle(int32_t counter, int n) {
 
 void black_over_screen(int alpha) { fill_rect(0, 0, 640, 480, 0, 0, 0, alpha); }
 
-// Last in every screen: the timed texts, then the settings' brightness.
-void finish_screen() {
-  draw_text_entries();
-  fill_rect(0, 0, 640, 480, 255, 255, 255, (settings.brightness * 5) & 255);
-}
+// Last in every screen: the timed texts. The brightness overlay follows in the scene,
+// after every mode's picture.
+void finish_screen() { draw_text_entries(); }
 
 // --- mission select ---------------------------------------------------------------------
 
@@ -197,22 +194,6 @@ void draw_briefing_screen() {
   finish_screen();
 }
 
-void format_result_lines(char lines[RESULT_LINES][RESULT_LINE_SIZE]) {
-  // A frame is 3 hundredths of a second; whole hundredths keep the seconds exact.
-  const int64_t seconds = (int64_t)mission_frames * 3 / 100;
-  const int minutes = (int)(seconds / 60);
-  const int whole_seconds = (int)(seconds % 60);
-  // Three pellets that hit count as one round on target.
-  const int on_target = (int)hits + (int)(pellet_hits / 3);
-  const float accuracy = on_target == 0 || shots_fired == 0 ? 0.0f : (float)on_target / (float)shots_fired * 100.0f;
-  const int head = (int)head_shots + (int)(pellet_head_shots / 3);
-  snprintf(lines[0], RESULT_LINE_SIZE, "Time  %dmin %2dsec", minutes, whole_seconds);
-  snprintf(lines[1], RESULT_LINE_SIZE, "Rounds fired  %d", (int)shots_fired);
-  snprintf(lines[2], RESULT_LINE_SIZE, "Rounds on target  %d", on_target);
-  snprintf(lines[3], RESULT_LINE_SIZE, "Accuracy rate  %3.1f%%", (double)accuracy);
-  snprintf(lines[4], RESULT_LINE_SIZE, "Kill  %d / HeadShot  %d", (int)kills, head);
-}
-
 void draw_result_screen() {
   const int32_t f = frame_counter;
   draw_backdrop();
@@ -227,9 +208,9 @@ void draw_result_screen() {
   else if (mission_result == 2)
     draw_text_centred("mission failure", TEXTURE_FONT, 0, 640, 150, 25, 30, argb(255, 255, 0, 0));
 
-  char lines[RESULT_LINES][RESULT_LINE_SIZE];
-  format_result_lines(lines);
-  for (int i = 0; i < RESULT_LINES; i++)
+  char lines[RESULT_LINE_COUNT][RESULT_LINE_SIZE];
+  result_lines(lines);
+  for (int i = 0; i < RESULT_LINE_COUNT; i++)
     draw_text_centred(lines[i], TEXTURE_FONT, 0, 640, (float)(210 + 50 * i), 20, 30, WHITE);
   finish_screen();
 }

@@ -10,6 +10,7 @@
 #include "gfx/null/gfx_null.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
+#include "missions/objectives.h"
 #include "platform/headless/headless.h"
 #include "render/hud_calls.h"
 #include "render/screens.h"
@@ -114,8 +115,7 @@ TEST_F(Screens, TitleLetterboxFadesInThenOutToBlack) {
   }
 }
 
-TEST_F(Screens, EveryScreenEndsWithTheTextEntriesThenTheBrightness) {
-  settings.brightness = 60;  // 300 in the low 8 bits: 44
+TEST_F(Screens, EveryScreenEndsWithTheTextEntries) {
   void (*screens[])() = {draw_title_overlays, draw_menu_overlays, draw_briefing_screen, draw_result_screen};
   mode_timer = 10;
   show_text(130, 340, 20, 20, "credits", 255, 0, 0);
@@ -125,11 +125,9 @@ TEST_F(Screens, EveryScreenEndsWithTheTextEntriesThenTheBrightness) {
     const drawn::Text *entry = log.find("credits");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->colour, 0x08FF0000u);
-    const drawn::Rect &last = log.rects.back();
-    EXPECT_EQ(last.colour, 0x2CFFFFFFu);
-    EXPECT_TRUE(last.x1 == 0 && last.y1 == 0 && last.x2 == 640 && last.y2 == 480);
-    EXPECT_EQ(last.seq, (int)gfx_null_calls().size() - 1);
-    EXPECT_EQ(entry->seq + 7, last.seq);  // the entry's seven glyphs right before it
+    EXPECT_FLOAT_EQ(entry->x, 130);
+    // Its seven glyphs are the last things drawn (the scene adds only the brightness).
+    EXPECT_EQ(entry->seq + 7, (int)gfx_null_calls().size());
   }
 }
 
@@ -329,9 +327,9 @@ TEST_F(Screens, CursorCrossVersionTitlePictureAndFadeComeInOrder) {
   // Cross over the list, the title picture over the cross, the fade over everything.
   EXPECT_LT(label.seq, across->seq);
   EXPECT_LT(band_y->seq, title->seq);
-  ASSERT_GE(log.rects.size(), 3u);
-  EXPECT_EQ(&log.rects[log.rects.size() - 3], title);
-  EXPECT_EQ(log.rects[log.rects.size() - 2].colour, 0x9B000000u);
+  ASSERT_GE(log.rects.size(), 2u);
+  EXPECT_EQ(&log.rects[log.rects.size() - 2], title);
+  EXPECT_EQ(log.rects.back().colour, 0x9B000000u);
 
   menu_fade = 256;  // faded in: no cover
   EXPECT_TRUE(black_covers(draw(draw_menu_overlays)).empty());
@@ -473,8 +471,8 @@ TEST_F(Screens, ResultFiguresFromTheMissionsCounters) {
     mission_frames = c.frames;
     shots_fired = (int16_t)c.shots;
     hits = (int16_t)c.hits;
-    char lines[RESULT_LINES][RESULT_LINE_SIZE];
-    format_result_lines(lines);
+    char lines[RESULT_LINE_COUNT][RESULT_LINE_SIZE];
+    result_lines(lines);
     EXPECT_STREQ(lines[0], c.time) << c.frames;
     EXPECT_STREQ(lines[3], c.accuracy) << c.frames;
   }
