@@ -156,30 +156,6 @@ bool is_alive(const Human &h) {
 
 int rnd(int m) { return vond_rand() % m; }
 
-// n(k) of the particle catalogue: a small random offset of up to k hundredths.
-float jitter(int k) { return (float)(vond_rand() % (2 * k + 1) - k) * 0.01f; }
-
-void spawn_bite_blood(float x, float y, float z) {
-  float roll = (float)rnd(360) * DEG;
-  float size = (float)(rnd(5) - 2) * 0.03f + 0.12f;
-  float vx = (float)(rnd(21) - 10) * 0.005f;
-  float vy = (float)(rnd(21) - 10) * 0.005f + 0.025f;
-  float vz = (float)(rnd(21) - 10) * 0.005f;
-  int life = rnd(11) + 15;
-  spawn_particle(x, y, z, roll, size, 0, 255, vx, vy, vz, 0, -0.009f, 0.01f, 0, -8, life, 14);
-}
-
-void spawn_robot_smoke(float x, float y, float z) {
-  float px = x + jitter(5);
-  float pz = z + jitter(5);
-  float roll = (float)rnd(360) * DEG;
-  float size = (float)(rnd(21) - 10) * 0.1f + 2.0f;
-  float vx = jitter(5);
-  float vy = (float)(rnd(5) - 2) * 0.01f + 0.01f;
-  float vz = jitter(5);
-  spawn_particle(px, y + 0.2f, pz, roll, size, 0, 80, vx, vy, vz, 0, 0, 0.01f, 0, -1, 80, 12);
-}
-
 // The ground under a person: the player stands on four points around the feet (a wider
 // ring as a second chance), everybody else on the feet or just behind them.
 bool on_ground(const Human &h, bool player) {
@@ -307,7 +283,7 @@ void bite(int i) {
     v.health = (int16_t)(v.health - (15 + rnd(5)));
     float mx = (h.pos_x + v.pos_x) * 0.5f, my = h.pos_y + 1.85f, mz = (h.pos_z + v.pos_z) * 0.5f;
     if (settings.blood_enabled)
-      for (int n = 0; n < 3; n++) spawn_bite_blood(mx, my, mz);
+      for (int n = 0; n < 3; n++) emit_bite_blood(mx, my, mz);
     play_sound_at(mx, my, mz, 5, 65);
     post_noise(mx, my, mz, 4.0f, 255);
     float a = h.yaw + PI_F;
@@ -549,7 +525,7 @@ void dying_step(int i) {
     h.state = HUMAN_DEAD;
     h.state_timer = 0;
     if (person_class(h.kind) == CLASS_ROBOT)
-      for (int n = 0; n < 3; n++) spawn_robot_smoke(h.pos_x, h.pos_y, h.pos_z);
+      for (int n = 0; n < 3; n++) emit_robot_smoke(h.pos_x, h.pos_y, h.pos_z);
   }
 }
 

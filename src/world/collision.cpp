@@ -168,6 +168,10 @@ int push_out_of_blocks(const Vec3 &q, Vec3 *p, const Vec3 &o, int column, int ve
   // t = 0 straight into the face, 1 along it: how much of the move survives.
   float a = vec3_angle(d, n);
   float t = a != 0.0f ? 3.141592f / a - 1.0f : 0.0f;
+  // A move that leaves the remembered face (a below a right angle) would give t above 1
+  // and throw the body many times its own move, through corners and out of the map;
+  // keep at most the whole move.
+  if (t > 1.0f) t = 1.0f;
 
   Vec3 m{d.x + n.x, d.y + n.y, d.z + n.z};
   vec3_normalize(&m);

@@ -82,3 +82,29 @@ TEST(Dying, ABodyFallingOutOfTheWorldEndsBelowTheFloorLevel) {
   EXPECT_LT(humans[i].pos_y, -10.0f);
   EXPECT_GT(fabsf(humans[i].tilt), 1.570796f);
 }
+
+TEST(Dying, TheRobotSmokesWhenItComesToRest) {
+  float first;
+  reset_simulation();
+  add_floor();
+  finish_world();
+  int i = place(0, 0, 0, 0.0f, 1, 10);
+  humans[i].health = 0;
+  int smoke_before_rest = 0;
+  for (int f = 0; f < 300 && humans[i].state != HUMAN_DEAD; f++) {
+    update_humans();
+    if (humans[i].state != HUMAN_DEAD) smoke_before_rest += particle_count(12);
+  }
+  ASSERT_EQ(humans[i].state, HUMAN_DEAD);
+  EXPECT_EQ(smoke_before_rest, 0);
+  EXPECT_EQ(particle_count(12), 3);
+  for (const Particle &p : particles) {
+    if (p.life == 0) continue;
+    EXPECT_EQ(p.life, 80);
+    EXPECT_EQ(p.alpha, 80);
+    EXPECT_NEAR(p.y, humans[i].pos_y + 0.2f, 1e-5f);
+  }
+  // Any other kind rests without smoke.
+  die_on_floor(0, 0.0f, &first);
+  EXPECT_EQ(particle_count(12), 0);
+}

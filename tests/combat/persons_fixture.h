@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "combat/dropped_weapons.h"
+#include "combat/effects.h"
 #include "combat/human.h"
 #include "missions/mission.h"
 #include "shell/random.h"
@@ -16,6 +17,7 @@ inline void reset_simulation() {
   memset(noise_events, 0, sizeof noise_events);
   memset(slide_timer, 0, sizeof slide_timer);
   memset(dropped_weapons, 0, sizeof dropped_weapons);
+  memset(particles, 0, sizeof particles);
   player_index = -1;
   extra_probes = 0;
   block_count = 0;
@@ -73,6 +75,16 @@ inline int place(float x, float y, float z, float heading = 0.0f, int team = 1, 
 inline int noise_count() {
   int n = 0;
   for (const NoiseEvent &e : noise_events) n += e.source != 0;
+  return n;
+}
+
+}  // namespace persons_test
+
+namespace persons_test {
+
+inline int particle_count(int texture) {
+  int n = 0;
+  for (const Particle &p : particles) n += p.life != 0 && p.texture == texture;
   return n;
 }
 

@@ -8,6 +8,7 @@
 #include "combat/camera.h"
 #include "persons_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/settings.h"
 
 using namespace persons_test;
 
@@ -279,8 +280,11 @@ TEST_F(PersonStep, MeleeBiteHurtsOtherTeamsInReach) {
   int victim = place(0, 0, 0.35f, 0, 1);
   int friend_ = place(0.1f, 0, 0.1f, 0, 3);
   humans[biter].input = INPUT_FIRE;
+  settings.blood_enabled = 1;
   // Same-team neighbours and separation aside, only the victim loses health.
   run(1);
+  settings.blood_enabled = 0;
+  EXPECT_EQ(particle_count(14), 3);  // three drops of blood
   int loss = 120 - humans[victim].health;
   EXPECT_GE(loss, 15);
   EXPECT_LE(loss, 19);

@@ -131,6 +131,8 @@ TEST(PushOutOfBlocks, SlideDependsOnTheAngleToTheEntryFace) {
       {"135 degrees", {{-0.3f, 1, 1}, {-0.3f + r, 1, 1 + r}, {-0.3f + r, 1, 1 + r}, 0},
        1.0f / 3},
       {"along the face", {{-0.5f, 1, 0.5f}, {-0.5f, 1, 1.1f}, {0.1f, 1, 1.1f}, 0}, 1.0f},
+      // Moving away from the remembered face at 45 degrees: never more than the move.
+      {"away from the face", {{-0.5f, 1, 1}, {-0.5f - r, 1, 1 + r}, {0.1f, 1, 1.1f}, 0}, 1.0f},
   };
   for (const Case &c : cases) {
     int result = 0;

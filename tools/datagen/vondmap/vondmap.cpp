@@ -1,6 +1,7 @@
 // vondmap — compiles a readable level source into a block map file (.bd1).
 //
 //   vondmap <source.map> <output.bd1>
+//   vondmap <source.pts> <output.pd1>     point sources, see points.h (writes the .msg too)
 //
 // The source is read line by line; '#' starts a comment; words are separated by
 // blanks. All lengths are world units (the file stores ten file units per world unit).
