@@ -145,9 +145,10 @@ void tick_objectives(int reset) {
 }
 
 void result_values(ResultValues *out) {
-  double s = (double)mission_frames * 0.03;
-  out->minutes = (int32_t)(s / 60.0);
-  out->seconds = (int32_t)s % 60;
+  // A frame is 3 hundredths of a second; whole hundredths keep the seconds exact.
+  const int64_t seconds = (int64_t)mission_frames * 3 / 100;
+  out->minutes = (int32_t)(seconds / 60);
+  out->seconds = (int32_t)(seconds % 60);
   out->rounds_fired = shots_fired;
   out->rounds_on_target = hits + pellet_hits / 3;
   // Pellets can count hits without a shot ever being counted; no shots shows 0.0.
@@ -165,6 +166,6 @@ void result_lines(char out[RESULT_LINE_COUNT][RESULT_LINE_SIZE]) {
   snprintf(out[0], RESULT_LINE_SIZE, "Time  %dmin %2dsec", v.minutes, v.seconds);
   snprintf(out[1], RESULT_LINE_SIZE, "Rounds fired  %d", v.rounds_fired);
   snprintf(out[2], RESULT_LINE_SIZE, "Rounds on target  %d", v.rounds_on_target);
-  snprintf(out[3], RESULT_LINE_SIZE, "Accuracy rate  %3.1f%%", v.accuracy);
+  snprintf(out[3], RESULT_LINE_SIZE, "Accuracy rate  %3.1f%%", (double)v.accuracy);
   snprintf(out[4], RESULT_LINE_SIZE, "Kill  %d / HeadShot  %d", v.kills, v.head_shots);
 }
