@@ -120,14 +120,18 @@ inline Picture read_bmp(const std::string &path) {
   uint32_t off = le32(s, 10);
   int32_t w = int32_t(le32(s, 18)), h = int32_t(le32(s, 22));
   p.bits = int(le16(s, 28));
-  if (le32(s, 2) != s.size() || w <= 0 || h <= 0 || p.bits != 24 || le32(s, 30) != 0) return p;
-  size_t row = (size_t(w) * 3 + 3) & ~size_t(3);
+  if (le32(s, 2) != s.size() || w <= 0 || h <= 0 || (p.bits != 24 && p.bits != 8) || le32(s, 30) != 0) return p;
+  // 8-bit pictures (the map textures and briefing maps) carry a palette of 256 entries.
+  const int bytes = p.bits / 8;
+  if (bytes == 1 && off != 54 + 1024) return p;
+  size_t row = (size_t(w) * bytes + 3) & ~size_t(3);
   if (off + row * size_t(h) != s.size()) return p;
   p.w = w, p.h = h;
   p.argb.resize(size_t(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      size_t o = off + size_t(h - 1 - y) * row + size_t(x) * 3;
+      size_t o = off + size_t(h - 1 - y) * row + size_t(x) * bytes;
+      if (bytes == 1) o = 54 + 4 * size_t(uint8_t(s[o]));
       p.argb[size_t(y) * w + x] = 0xFF000000u | uint32_t(uint8_t(s[o + 2])) << 16 | uint32_t(uint8_t(s[o + 1])) << 8 | uint8_t(s[o]);
     }
   p.ok = true;

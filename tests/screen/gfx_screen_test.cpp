@@ -14,6 +14,9 @@
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
+#include "combat/human.h"
+#include "shell/frame_loop.h"
+#include "shell/game_modes.h"
 
 namespace {
 
@@ -72,7 +75,14 @@ class Screen : public ::testing::Test {
 };
 
 TEST_F(Screen, FrameIsClearedToTheFrameColour) {
+  // A mission past its fade-in with nothing in it draws nothing over the clear colour.
+  game_mode = MODE_MISSION;
+  mode_timer = 300;
+  player_index = -1;
+  fps = 33;
   draw_frame();
+  game_mode = MODE_TITLE;
+  mode_timer = 0;
   read_frame("clear");
   for (int y : {0, 240, 479})
     for (int x : {0, 320, 639}) EXPECT_EQ(px(x, y) & 0xFFFFFF, 0x0F0F0Fu) << x << "," << y;

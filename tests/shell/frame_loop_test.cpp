@@ -278,6 +278,8 @@ TEST(Program, RunsToTheTitleAndEndsWhenTheWindowCloses) {
     headless_set_sound_init_result(c.init_answer);
     std::string folder = testing::TempDir() + "run";
     mkdir(folder.c_str(), 0755);
+    // Start-up loads the opening level from the generated data.
+    symlink(VOND_GAME_DIR "/vond", (folder + "/vond").c_str());
     std::vector<uint8_t> config(SETTINGS_SIZE, 0);
     config[18] = 40;
     config[20] = c.sound_byte;

@@ -56,7 +56,8 @@ TEST(Title, PressHeldThroughFrame550DoesNothingMoreInTheMenu) {
   for (int i = 0; i < 100; i++) frame_with_mouse(false);
   for (int i = 0; i < 450; i++) frame_with_mouse(true);
   EXPECT_EQ(game_mode, MODE_MENU);
-  for (int i = 0; i < 50; i++) frame_with_mouse(true);
+  // Starting the demo level centred the cursor (over a row); put it back over nothing.
+  for (int i = 0; i < 50; i++) frame_with_mouse(true, 100, 100);
   frame_with_mouse(false);
   EXPECT_EQ(game_mode, MODE_MENU);
   EXPECT_EQ(mode_timer, 0);
@@ -239,11 +240,13 @@ TEST(Modes, EscLeavesEveryModeForTheMenuAndEndsTheProgramThere) {
 
 TEST(Modes, DemoLevelBehindTheListIsDrawnFromTheGenerator) {
   reset_shell();
-  vond_srand(1);  // first draws 41, 18467, 6334
-  const int expected[] = {63 - 41 % 6, 63 - 18467 % 6, 63 - 6334 % 6};
-  for (int row : expected) {
+  // The level's population draws from the generator too, so each menu gets its own seed.
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    vond_srand(seed);
+    int r = vond_rand();
+    vond_srand(seed);
     open_menu();
-    EXPECT_EQ(hovered_item, row);
+    EXPECT_EQ(hovered_item, 63 - r % 6) << seed;
   }
 }
 

@@ -48,6 +48,7 @@ int main(int argc, char **argv) {
   gen::gen_effects(o);
   gen::gen_sky(o);
   gen::gen_yard(o);
+  gen::gen_map_textures(o);
   gen::gen_sounds(o);
   gen::gen_briefing(o);
   if (argc >= 4 && std::strcmp(argv[2], "--sheets") == 0) gen::draw_contact_sheets(o, argv[3]);

@@ -28,6 +28,9 @@ void gen_objects(Out &o);
 void gen_effects(Out &o);   // particles, scope, title, font
 void gen_sky(Out &o);
 void gen_yard(Out &o);      // the training yard's block textures
+void gen_map_textures(Out &o);  // the ten block textures of every other map folder
+// A tileable 128 x 128 block texture of one look (kinds: see pictures.cpp and maps.cpp).
+Image tile_tex(uint32_t seed, Col base, int kind);
 void gen_sounds(Out &o);
 void gen_briefing(Out &o);
 void draw_contact_sheets(const Out &o, const std::string &dir);

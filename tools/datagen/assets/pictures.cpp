@@ -165,6 +165,8 @@ Image sky(const SkyLook &s, uint32_t seed) {
   return im;
 }
 
+}  // namespace
+
 // ---- the training yard's block textures ----------------------------------------------------
 
 Image tile_tex(uint32_t seed, Col base, int kind) {
@@ -278,8 +280,6 @@ Image tile_tex(uint32_t seed, Col base, int kind) {
     }
   return im;
 }
-
-}  // namespace
 
 void gen_effects(Out &o) {
   o.dds("smoke.dds", smoke());

@@ -235,6 +235,9 @@ void put_f32(std::vector<uint8_t> *out, float f) {
 
 }  // namespace
 
+std::string (*point_stand_check)(float x, float y, float z) = nullptr;
+std::string (*point_walk_check)(const float from[3], const float to[3]) = nullptr;
+
 bool compile_points(const std::string &source, const std::string &source_name,
                     std::vector<uint8_t> *pd1, std::string *msg, std::string *error) {
   Parser p;
@@ -344,6 +347,31 @@ bool compile_points(const std::string &source, const std::string &source_name,
     *out = target.label;
     return true;
   };
+
+  // Against the level's blocks: persons and walking route points stand on a floor, and
+  // every straight leg a walker takes (to its first point, from point to point) is clear.
+  // Following (3) and grenade (6) points are not walked to.
+  auto walks_to = [&](const Ref &r) -> const Point * {
+    auto it = by_name.find(r.name);
+    if (r.name.empty() || it == by_name.end()) return nullptr;
+    const Point &t = pts[it->second];
+    return t.type == 3 && t.a != 3 && t.a != 6 ? &t : nullptr;
+  };
+  if (point_stand_check && point_walk_check) {
+    for (const Point &pt : pts) {
+      bool person = pt.type == 1 || pt.type == 6;
+      if (!person && !(pt.type == 3 && pt.a != 3 && pt.a != 6)) continue;
+      p.line = pt.line;
+      std::string why = point_stand_check(pt.x, pt.y, pt.z);
+      if (!why.empty()) return p.fail((person ? "the person " : "the route point ") + why);
+      const Point *to = walks_to(pt.ref_b);
+      bool leaves = person || pt.a == 0 || pt.a == 1 || pt.a == 4 || pt.a == 5 || pt.a == 7;
+      if (!to || to == &pt || !leaves) continue;
+      float a[3] = {pt.x, pt.y, pt.z}, b[3] = {to->x, to->y, to->z};
+      why = point_walk_check(a, b);
+      if (!why.empty()) return p.fail("the walk to '" + pt.ref_b.name + "' fails: " + why);
+    }
+  }
 
   pd1->clear();
   int n = (int)pts.size();

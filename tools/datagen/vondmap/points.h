@@ -28,6 +28,13 @@
 #include <string>
 #include <vector>
 
+// Set by the compiler's driver when the level's blocks are known (the temp.bd1 beside the
+// output): asked about every person and walking route point, and about every straight
+// leg a walker takes; each answers an empty string or what is wrong, and the compile
+// fails naming the line.
+extern std::string (*point_stand_check)(float x, float y, float z);
+extern std::string (*point_walk_check)(const float from[3], const float to[3]);
+
 bool compile_points(const std::string &source, const std::string &source_name,
                     std::vector<uint8_t> *pd1, std::string *msg, std::string *error);
 

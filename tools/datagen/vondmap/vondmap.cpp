@@ -43,6 +43,8 @@
 #include <utility>
 #include <vector>
 
+#include "briefing.h"
+#include "checks.h"
 #include "points.h"
 
 namespace {
@@ -405,8 +407,22 @@ void putf(std::vector<uint8_t> &out, float f) {
 
 int main(int argc, char **argv) {
   // Point sources (.pts) become the level's .pd1 and .msg (points.cpp).
-  if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".pts") == 0)
+  if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".pts") == 0) {
+    // With the level's block map compiled beside the output, persons and routes are
+    // checked against it.
+    static LevelBlocks level;
+    std::string out = argv[2];
+    size_t slash = out.find_last_of('/');
+    std::string bd1 = (slash == std::string::npos ? std::string() : out.substr(0, slash + 1)) + "temp.bd1";
+    if (load_level_blocks(bd1, &level)) {
+      point_stand_check = [](float x, float y, float z) { return level_stand_problem(level, x, y, z); };
+      point_walk_check = [](const float a[3], const float b[3]) { return level_walk_problem(level, a, b); };
+    }
     return run_point_compiler(argv[1], argv[2]);
+  }
+  // Briefing sources (.txt) become the game's briefing file and the map picture.
+  if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".txt") == 0)
+    return run_briefing_compiler(argv[1], argv[2]);
   if (argc != 3) {
     std::fprintf(stderr, "usage: vondmap <source.map> <output.bd1>\n");
     return 2;
