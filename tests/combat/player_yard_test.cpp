@@ -11,9 +11,12 @@
 #include "combat/effects.h"
 #include "combat/player_fixture.h"
 #include "combat/weapons.h"
+#include "gfx/gfx.h"
+#include "gfx/null/gfx_null.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
 #include "render/text.h"
+#include "shell/frame_loop.h"
 #include "world/block_map.h"
 #include "world/points.h"
 
@@ -55,27 +58,34 @@ void split(const Spot &a, const Spot &b, float yaw, float *ahead, float *right) 
   *right = dx * cosf(yaw) - dz * sinf(yaw);
 }
 
+// The training yard as the player starts it: its briefing opened from the list, then a
+// click (press and release) on the briefing screen.
+void start_training_yard() {
+  reset_player_and_view();
+  gfx_null_reset();
+  ASSERT_TRUE(gfx_create());
+  ASSERT_TRUE(gfx_create_device(0));
+  running = 1;
+  vond_srand(7);
+  show_addon_list = 0;
+  hovered_item = 0;  // TRAINING YARD
+  open_briefing();
+  ASSERT_EQ(game_mode, MODE_BRIEFING);
+  player_index = -1;
+  mission_frame({VK_LBUTTON});
+  mission_frame({});
+  ASSERT_EQ(game_mode, MODE_MISSION);
+  ASSERT_TRUE(headless_message_boxes().empty());
+  ASSERT_EQ(running, 1);
+}
+
 }  // namespace
 
 TEST(PlayerOnTheTrainingYard, WalksTurnsAndLooksAsTheKeysAndTheMouseSay) {
   if (!built("./vond/map0/temp.bd1") || !built("./vond/map0/tr.pd1"))
     GTEST_SKIP() << "the training yard is not built";
-  reset_player_and_view();
-  memset(placed_objects, 0, sizeof placed_objects);
-  memset(bullets, 0, sizeof bullets);
-  memset(particles, 0, sizeof particles);
-  memset(projectiles, 0, sizeof projectiles);
-  memset(wall_splats, 0, sizeof wall_splats);
-  clear_text_entries();
-  vond_srand(7);
-  load_block_map("./vond/map0/", "temp.bd1");
-  load_point_file("./vond/map0/", "tr.pd1");
-  populate_mission();
+  start_training_yard();
   ASSERT_GE(player_index, 0);
-  start_player_view();
-  game_mode = MODE_MISSION;
-  mode_timer = 0;
-  mission_result = 0;
   const int me = player_index;
   Human &h = humans[me];
   ASSERT_EQ(h.weapon[1], 9);  // the trainee holds a Colt M4A1
@@ -176,4 +186,41 @@ TEST(PlayerOnTheTrainingYard, WalksTurnsAndLooksAsTheKeysAndTheMouseSay) {
   EXPECT_GE(mag - h.mag[1], 4);
   EXPECT_EQ(shots_fired - shots, mag - h.mag[1]);
   EXPECT_GE(frames, 250);
+}
+
+TEST(PlayerOnTheTrainingYard, F12StartsTheMissionAgainAndTheKeysActOnTheNewPlayer) {
+  if (!built("./vond/map0/temp.bd1") || !built("./vond/map0/tr.pd1"))
+    GTEST_SKIP() << "the training yard is not built";
+  start_training_yard();
+  ASSERT_GE(player_index, 0);
+  const Human first = humans[player_index];
+  // Walk away, zoom in, look behind, fire a few rounds.
+  for (int f = 0; f < 30; f++) mission_frame({'W'});
+  mission_frame({VK_RBUTTON, VK_F1});
+  for (int f = 0; f < 10; f++) mission_frame({VK_LBUTTON});
+  ASSERT_EQ(zoom_on, 1);
+  ASSERT_EQ(first_person_view, 0);
+  ASSERT_GT(shots_fired, 0);
+  ASSERT_GT(humans[player_index].pos_x, first.pos_x + 3.0f);
+  mission_frame({});
+
+  // F12 with F5 and Enter held: the yard starts afresh, and the lift of F5 already
+  // raises the new trainee in the same frame.
+  mission_frame({VK_F12, VK_F5, VK_RETURN, 'W'});
+  ASSERT_GE(player_index, 0);
+  const Human &h = humans[player_index];
+  EXPECT_EQ(h.state, HUMAN_READY);
+  EXPECT_NEAR(h.pos_x, first.pos_x, 0.01f);  // back at the start, give or take a settling step
+  EXPECT_NEAR(h.pos_z, first.pos_z, 0.01f);
+  EXPECT_GT(h.pos_y, first.pos_y + 0.3f);  // lifted 0.4, then one frame of falling
+  EXPECT_EQ(h.input, 0);                    // the held W went to the old record
+  EXPECT_EQ(zoom_on, 0);
+  EXPECT_EQ(first_person_view, 1);
+  EXPECT_EQ(shots_fired, 0);
+  EXPECT_EQ(mission_frames, 1);
+  EXPECT_EQ(game_mode, MODE_MISSION);
+  // The next frames drive the new trainee.
+  float x = h.pos_x;
+  for (int f = 0; f < 10; f++) mission_frame({'W'});
+  EXPECT_GT(h.pos_x, x + 1.0f);
 }
