@@ -517,11 +517,12 @@ def map8():
 
     ms = Mission(m, 'demo', 'URBAN demo',
                  ['Behind the mission list: police hold the crossing; a gang comes down the',
-                  'street from the north and out of the shops. The camera follows a gunman.'])
+                  'street from the north and out of the shops. The camera follows a policeman',
+                  '(it looks north-east from behind the person it follows).'])
     team(ms, 'k_cop', POLICE, 1)
     team(ms, 'k_gang', THUG, 2)
     team(ms, 'k_gang2', MP5_SHIRT, 2)
-    ms.person('lead', -2, 34, 180, 'k_gang2', route='l1', player=True)
+    ms.person('lead', -2, 34, 180, 'k_gang2', route='l1')
     ms.route('l1', -2, 20, 'walk', 'l2')
     ms.route('l2', -1, 9, 'charge', 'l3')
     ms.route('l3', -1, 9, 'guard', 'l3', 180)
@@ -530,6 +531,7 @@ def map8():
     ms.patrol('g2', 'k_gang', [(16, 15), (16, 8), (10, 3), (16, 8)])
     ms.guard('g3', -23, 14, 180, 'k_gang2')
     ms.guard('c1', 1, -6, 0, 'k_cop')
+    ms.lines[-2] += ' player'
     ms.guard('c2', -4, -8, 20, 'k_cop')
     ms.guard('c3', 5, -12, 0, 'k_cop')
     ms.patrol('c4', 'k_cop', [(8, -8), (8, 4), (-8, 4), (-8, -8)])
@@ -753,18 +755,17 @@ def map7():
 
     ms = Mission(m, 'demo', 'WAREHOUSE AREA demo',
                  ['Behind the mission list: smugglers unload on the quay; soldiers come up',
-                  'between the containers. The camera follows a smuggler by the crane.'])
+                  'between the containers. The camera follows the first soldier.'])
     team(ms, 'k_smug', GANG_PISTOL, 1)
     team(ms, 'k_smug2', MP5_SHIRT, 1)
     team(ms, 'k_sol', SOLDIER_M4, 2)
     ms.guard('lead', 14, 26, 200, 'k_smug2')
-    ms.lines[-2] += ' player'
     ms.guard('s1', 18, 30, 180, 'k_smug')
     ms.guard('s2', -4, 30, 180, 'k_smug2')
     ms.patrol('s3', 'k_smug', [(4, 27), (22, 27)])
     for i, (x, z, a, b) in enumerate([(0, -38, (0, -2), (0, 12)), (-4, -40, (-11, -2), (-11, 12)),
                                       (4, -40, (4, -2), (5, 16))]):
-        ms.person('t%d' % i, x, z, 0, 'k_sol', route='t%d_a' % i)
+        ms.person('t%d' % i, x, z, 0, 'k_sol', route='t%d_a' % i, player=i == 0)
         ms.route('t%d_a' % i, a[0], a[1], 'walk', 't%d_b' % i)
         ms.route('t%d_b' % i, b[0], b[1], 'charge', 't%d_c' % i)
         ms.route('t%d_c' % i, b[0], b[1], 'guard', 't%d_c' % i)
@@ -918,18 +919,18 @@ def map4():
 
     ms = Mission(m, 'demo', 'MILITARY BASE demo',
                  ['Behind the mission list: the base guard meets raiders coming through the',
-                  'gate. The camera follows a guard on the apron.'])
+                  'gate. The camera follows the first raider.'])
     team(ms, 'k_g', SOLDIER_M4, 1)
     team(ms, 'k_g2', SOLDIER_RPK, 1)
     team(ms, 'k_r', INSURGENT, 2)
-    ms.person('lead', -4, -12, 0, 'k_g', route='l1', player=True)
+    ms.person('lead', -4, -12, 0, 'k_g', route='l1')
     ms.route('l1', -4, -18, 'walk', 'l2')
     ms.route('l2', -2, -22, 'guard', 'l2', 180)
     ms.guard('g1', 4, -28, 180, 'k_g2')
     ms.guard('g2', 1.2, -12, 180, 'k_g')
     ms.patrol('g3', 'k_g', [(-12, -18), (12, -18), (12, -12), (-12, -12)])
     for i, (x, z, lane) in enumerate([(0, -46, 0), (-1, -49, -8), (1, -49, 8), (2, -46, 0.5)]):
-        ms.person('r%d' % i, x, z, 0, 'k_r', route='r%d_a' % i)
+        ms.person('r%d' % i, x, z, 0, 'k_r', route='r%d_a' % i, player=i == 0)
         ms.route('r%d_a' % i, lane, -34, 'run', 'r%d_b' % i)
         ms.route('r%d_b' % i, lane, -20, 'charge', 'r%d_c' % i)
         ms.route('r%d_c' % i, lane, -20, 'guard', 'r%d_c' % i)
