@@ -63,3 +63,32 @@ TEST(GeneratedLevels, BriefingStartAndFirstTick) {
 }
 
 }  // namespace
+
+// The example add-on missions shipped in addon/ are found at start-up and play through the
+// same entry points as the built-in ones.
+TEST(GeneratedLevels, ExampleAddonsAreListedAndStart) {
+  headless_reset();
+  gfx_null_reset();
+  ASSERT_TRUE(gfx_create());
+  ASSERT_TRUE(gfx_create_device(0));
+  for (int32_t &t : texture_table) t = 0;
+  scan_addons();
+  sort_addons();
+  if (addon_count == 0) GTEST_SKIP() << "no add-on missions in ./addon";
+  for (int i = 0; i < addon_count; i++) {
+    running = 1;
+    show_addon_list = 1;
+    hovered_item = i;
+    open_briefing();
+    EXPECT_TRUE(headless_message_boxes().empty()) << addon_names[i];
+    EXPECT_NE(texture_table[TEXTURE_BRIEFING_FIRST], 0) << addon_names[i];
+    EXPECT_GT(strlen(addon_display_name), 0u) << addon_names[i];
+    EXPECT_GT(strlen(briefing_text), 0u) << addon_names[i];
+    player_index = -1;
+    start_mission(0);
+    EXPECT_TRUE(headless_message_boxes().empty()) << addon_names[i];
+    EXPECT_EQ(running, 1) << addon_names[i];
+    EXPECT_GE(player_index, 0) << addon_names[i] << ": no player";
+  }
+  show_addon_list = 0;
+}
