@@ -369,8 +369,8 @@ def map2():
     team(ms, 'k_g', GREEN_GALIL, 1)
     team(ms, 'k_u', GREEN_UZI, 1)
     team(ms, 'k_s', GREEN_SNIPER, 1)
-    ms.guard('e1', -6, -32, 180, 'k_g')
-    ms.guard('e2', 6, -31, 180, 'k_u')
+    ms.guard('e1', -6, -32, 0, 'k_g')
+    ms.guard('e2', 6, -31, 0, 'k_u')
     ms.guard('e3', 20.5, -21.5, -130, 'k_s', y=5)
     ms.guard('e4', -23, -16, 180, 'k_u')
     ms.guard('e5', -23, 16, 90, 'k_g')
@@ -1446,7 +1446,7 @@ def map9():
     m.write()
 
     spots = [(0, 17, 180), (-17, 17, 135), (17, 17, -135), (-12, 4, 90), (12, 4, -90), (0, 2, 180, 1.2),
-             (-6, 14, 160), (6, 14, -160), (-17, -10, 60), (17, -10, -60)]
+             (-6, 14, 160), (6, 14, -160), (-17, -10, 20), (17, -10, -20)]
     ms = Mission(m, 'ext', 'DUEL extermination')
     player(ms, 0, -17, 0)
     team(ms, 'k_a', GREEN_GALIL, 1)
