@@ -105,6 +105,18 @@ TEST(Replay, OneCorruptedChecksumFailsTheComparison) {
   EXPECT_EQ(k.frames, 10);
 }
 
+TEST(Replay, APlayedJournalWithOneCorruptedChecksumFails) {
+  if (!game_data_present()) GTEST_SKIP() << "the game data is not built";
+  if (recording()) GTEST_SKIP() << "re-recording";
+  Journal j;
+  const std::vector<uint64_t> got = play(JOURNALS[2], &j);
+  ASSERT_TRUE(compare_checksums(j, got).empty());
+  j.checks[2].expected ^= 0x100;
+  std::vector<std::string> m = compare_checksums(j, got);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("frame " + std::to_string(j.checks[2].frame)), std::string::npos) << m[0];
+}
+
 TEST(Replay, ParsesRunLengthsAndKeyNamesAndRefusesBadLines) {
   Journal j;
   std::string error;
