@@ -15,6 +15,8 @@
 #include "missions/catalogue.h"
 #include "missions/mission.h"
 #include "platform/headless/headless.h"
+#include "shell/frame_loop.h"
+#include "shell/game_modes.h"
 #include "shell/random.h"
 #include "world/block_map.h"
 #include "world/collision.h"
@@ -35,19 +37,14 @@ TEST(LevelsStart, StandingPlayerOutlivesTheFadeIn) {
   for (int row = 0; row < BUILTIN_LIST_COUNT; row++) {
     const MissionEntry &e = mission_catalogue[row];
     SCOPED_TRACE(std::string(e.folder) + e.stem);
-    memset(humans, 0, sizeof humans);
-    memset(noise_events, 0, sizeof noise_events);
-    memset(bullets, 0, sizeof bullets);
-    memset(dropped_weapons, 0, sizeof dropped_weapons);
-    memset(placed_objects, 0, sizeof placed_objects);
-    memset(slide_timer, 0, sizeof slide_timer);
-    extra_probes = e.extra_probes[0] != '0';
+    // The real mission start: it empties every table and loads and populates the row.
     vond_srand(1000 + row);
-    release_block_map();
-    load_block_map(e.folder, "temp.bd1");
-    load_point_file(e.folder, (std::string(e.stem) + ".pd1").c_str());
-    populate_mission();
-    ai_update(0);
+    show_addon_list = 0;
+    hovered_item = row;
+    extra_probes = e.extra_probes[0] != '0';
+    running = 1;
+    start_mission(-1);
+    ASSERT_EQ(running, 1);
     const int p = player_index;
     ASSERT_GE(p, 0);
     for (int f = 0; f < frames; f++) {
