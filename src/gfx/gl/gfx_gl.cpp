@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "gfx/common/gfx_common.h"
+#include "gfx/common/gfx_pool.h"
 #include "platform/platform.h"
 
 // OpenGL entry points, fetched from the context once it exists.
@@ -145,25 +146,6 @@ struct GlFont {
   std::unordered_map<std::string, LineTexture> lines;
 };
 
-template <typename T>
-struct Pool {
-  std::vector<std::unique_ptr<T>> items;
-  int add(std::unique_ptr<T> item) {
-    for (size_t i = 0; i < items.size(); i++)
-      if (!items[i]) { items[i] = std::move(item); return (int)i + 1; }
-    items.push_back(std::move(item));
-    return (int)items.size();
-  }
-  T *get(int handle) {
-    if (handle < 1 || (size_t)handle > items.size()) return nullptr;
-    return items[(size_t)handle - 1].get();
-  }
-  std::unique_ptr<T> take(int handle) {
-    if (!get(handle)) return nullptr;
-    return std::move(items[(size_t)handle - 1]);
-  }
-};
-
 struct Uniforms {
   GLint wvp, eye_depth, screen, pixel_offset, fog, fog_range, texture, has_texture, fog_colour;
 };
@@ -181,10 +163,10 @@ struct GlState {
   int format = GFX_FORMAT_PDT;
   int texture = 0;
   std::string renderer;
-  Pool<GlTexture> textures;
-  Pool<GlMesh> meshes;
-  Pool<GlBuffer> buffers;
-  Pool<GlFont> fonts;
+  GfxPool<GlTexture> textures;
+  GfxPool<GlMesh> meshes;
+  GfxPool<GlBuffer> buffers;
+  GfxPool<GlFont> fonts;
   bool ttf_started = false;
   GlState() {
     for (GfxMatrix &m : transforms) gfx_matrix_identity(&m);

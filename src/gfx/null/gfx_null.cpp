@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gfx/common/gfx_common.h"
+#include "gfx/common/gfx_pool.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,30 +15,6 @@ struct NullTexture { GfxImage image; };
 struct NullMesh { GfxMeshData data; bool locked = false; };
 struct NullBuffer { std::vector<uint8_t> bytes; };
 struct NullFont { int height; };
-
-template <typename T>
-struct Pool {
-  std::vector<std::unique_ptr<T>> items;
-  int add(std::unique_ptr<T> item) {
-    for (size_t i = 0; i < items.size(); i++)
-      if (!items[i]) { items[i] = std::move(item); return (int)i + 1; }
-    items.push_back(std::move(item));
-    return (int)items.size();
-  }
-  T *get(int handle) {
-    if (handle < 1 || (size_t)handle > items.size()) return nullptr;
-    return items[(size_t)handle - 1].get();
-  }
-  void remove(int handle) {
-    if (get(handle)) items[(size_t)handle - 1].reset();
-  }
-  int live() const {
-    int n = 0;
-    for (auto &i : items) n += i != nullptr;
-    return n;
-  }
-  void clear() { items.clear(); }
-};
 
 struct NullState {
   bool created = false;
@@ -53,10 +30,10 @@ struct NullState {
   float fog_start = 0, fog_end = 1;
   GfxMatrix transforms[3];
   uint32_t back_colour = 0;  // the last clear colour, the whole of this body's picture
-  Pool<NullTexture> textures;
-  Pool<NullMesh> meshes;
-  Pool<NullBuffer> buffers;
-  Pool<NullFont> fonts;
+  GfxPool<NullTexture> textures;
+  GfxPool<NullMesh> meshes;
+  GfxPool<NullBuffer> buffers;
+  GfxPool<NullFont> fonts;
   std::vector<GfxNullCall> calls;
   NullState() {
     for (GfxMatrix &m : transforms) gfx_matrix_identity(&m);
