@@ -1,8 +1,6 @@
 // The real OpenGL body drawing into its 640 x 480 back buffer, read back pixel by
-// pixel. Each test also leaves its frame as a PNG file in the build folder.
+// pixel. Each test also leaves its frame as a PNG file in build/screen/.
 #include <gtest/gtest.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 #include <cmath>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "fixtures/gfx_files.h"
 #include "gfx/gfx.h"
+#include "screen/screens_shot.h"
 #include "platform/platform.h"
 #include "render/text.h"
 #include "resources/device.h"
@@ -28,15 +27,9 @@ int blue(uint32_t c) { return c & 255; }
 uint32_t px(int x, int y) { return frame[(size_t)y * PLAT_VIEW_W + x]; }
 
 void read_frame(const char *name) {
-  ASSERT_TRUE(gfx_read_back_buffer(frame.data()));
-  std::vector<uint8_t> rgb(frame.size() * 3);
-  for (size_t i = 0; i < frame.size(); i++) {
-    rgb[i * 3] = (uint8_t)red(frame[i]);
-    rgb[i * 3 + 1] = (uint8_t)green(frame[i]);
-    rgb[i * 3 + 2] = (uint8_t)blue(frame[i]);
-  }
-  std::string path = std::string(VOND_GAME_DIR) + "/../screen_" + name + ".png";
-  stbi_write_png(path.c_str(), PLAT_VIEW_W, PLAT_VIEW_H, 3, rgb.data(), PLAT_VIEW_W * 3);
+  shot::Frame shot_frame;
+  ASSERT_TRUE(shot::take(name, &shot_frame, "screen"));
+  frame = shot_frame.argb;
 }
 
 ::testing::AssertionResult rgb_near(uint32_t c, int r, int g, int b, int tol) {

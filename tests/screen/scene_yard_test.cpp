@@ -2,10 +2,7 @@
 // body through draw_frame, from fixed cameras: blocks with their textures, the sky, the
 // persons put together from their parts, weapons, objects, particles, a wall splat and
 // the fog. Each frame is left as a PNG in build/scene/ to be looked at.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +17,7 @@
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "gfx/gfx.h"
+#include "screen/screens_shot.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
 #include "render/scene.h"
@@ -43,16 +41,9 @@ int blue(uint32_t c) { return c & 255; }
 uint32_t px(int x, int y) { return frame[(size_t)y * PLAT_VIEW_W + x]; }
 
 void save_frame(const char *name) {
-  ASSERT_TRUE(gfx_read_back_buffer(frame.data()));
-  std::vector<uint8_t> rgb(frame.size() * 3);
-  for (size_t i = 0; i < frame.size(); i++) {
-    rgb[i * 3] = (uint8_t)red(frame[i]);
-    rgb[i * 3 + 1] = (uint8_t)green(frame[i]);
-    rgb[i * 3 + 2] = (uint8_t)blue(frame[i]);
-  }
-  std::string dir = std::string(VOND_GAME_DIR) + "/../scene";
-  std::filesystem::create_directories(dir);
-  stbi_write_png((dir + "/" + name + ".png").c_str(), PLAT_VIEW_W, PLAT_VIEW_H, 3, rgb.data(), PLAT_VIEW_W * 3);
+  shot::Frame shot_frame;
+  ASSERT_TRUE(shot::take(name, &shot_frame, "scene"));
+  frame = shot_frame.argb;
 }
 
 ::testing::AssertionResult rgb_near(uint32_t c, int r, int g, int b, int tol) {

@@ -34,8 +34,8 @@ struct Frame {
 
 inline bool near(int a, int b, int tolerance) { return std::abs(a - b) <= tolerance; }
 
-// Reads the back buffer and writes it to build/screens/<name>.png.
-inline bool take(const char *name, Frame *frame) {
+// Reads the back buffer and writes it to build/<folder>/<name>.png.
+inline bool take(const char *name, Frame *frame, const char *folder = "screens") {
   if (!gfx_read_back_buffer(frame->argb.data())) return false;
   std::vector<uint8_t> rgb(frame->argb.size() * 3);
   for (size_t i = 0; i < frame->argb.size(); i++) {
@@ -43,7 +43,7 @@ inline bool take(const char *name, Frame *frame) {
     rgb[i * 3 + 1] = (uint8_t)(frame->argb[i] >> 8);
     rgb[i * 3 + 2] = (uint8_t)frame->argb[i];
   }
-  std::string dir = std::string(VOND_GAME_DIR) + "/../screens";
+  std::string dir = std::string(VOND_GAME_DIR) + "/../" + folder;
   std::filesystem::create_directories(dir);
   return stbi_write_png((dir + "/" + name + ".png").c_str(), PLAT_VIEW_W, PLAT_VIEW_H, 3, rgb.data(),
                         PLAT_VIEW_W * 3) != 0;
