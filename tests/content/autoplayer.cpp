@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <queue>
 #include <unordered_map>
@@ -696,7 +698,9 @@ void think(Mind &m, Controls *c) {
     const bool on = std::fabs(c->turn) < tolerance && std::fabs(c->look) < tolerance * 1.5f;
     const WeaponSpec &w = weapon_specs[hand];
     const bool automatic = w.semi_auto == 0;
-    if (on) c->fire = automatic ? true : !m.fire_was_down;
+    // Short bursts: the spread grows with every shot and shrinks a step a frame.
+    const bool steady = h.aim_spread + h.move_spread <= w.spread_min + 6 || enemy_d < 7.0f;
+    if (on && steady) c->fire = automatic ? true : !m.fire_was_down;
     const bool melee = person_class(t.kind) == CLASS_MELEE;
     if (melee && enemy_d < 6.0f) {
       c->backward = true;
@@ -738,6 +742,13 @@ void think(Mind &m, Controls *c) {
   }
   follow_path(m, c, true);
   c->look = -h.pitch * 0.3f;
+  // Near enemies that have not been seen yet, walk quietly.
+  int e = nearest_enemy(m);
+  if (e >= 0 && m.unstick == 0 &&
+      flat_distance(humans[e].pos_x, humans[e].pos_z, h.pos_x, h.pos_z) < 18.0f &&
+      ai_state[e] == AI_CALM && person_class(humans[e].kind) != CLASS_MELEE) {
+    c->slow = true;
+  }
 }
 
 // How the player came to harm this frame, judged from what is about.
@@ -844,6 +855,10 @@ Run play(int row, bool addon, uint32_t seed, int frame_limit) {
   }
   run.frames = mission_frames;
   run.kills = kills;
+  if (std::getenv("VOND_PLAYTEST_DEBUG"))
+    std::fprintf(stderr, "row %d seed %u: shots %d hits %d kills %d health %d at %.1f %.1f %.1f\n", row, seed,
+                 shots_fired, hits, kills, humans[m.me].health, humans[m.me].pos_x, humans[m.me].pos_y,
+                 humans[m.me].pos_z);
   if (mission_result == 1) {
     run.outcome = OUTCOME_WIN;
   } else if (mission_result == 2) {
