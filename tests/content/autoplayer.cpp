@@ -779,7 +779,9 @@ std::string harm_cause(const Mind &m) {
       const Human &o = humans[best];
       int w = weapon_in_hand(o);
       char text[96];
-      snprintf(text, sizeof text, "shot %s%s", weapon_names[w],
+      std::string name = weapon_names[w];
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      snprintf(text, sizeof text, "shot %s%s", name.c_str(),
                person_class(o.kind) == CLASS_ROBOT ? " (robot)" : "");
       return text;
     }

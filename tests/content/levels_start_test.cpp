@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -82,6 +83,8 @@ TEST(LevelsStart, StandingPlayerOutlivesTheFadeInForEverySeed) {
       ASSERT_GE(p, 0);
       const std::vector<int> wards = persons_to_protect();
       has_ward |= !wards.empty();
+      float start_x[HUMAN_COUNT], start_z[HUMAN_COUNT];
+      for (int i = 0; i < HUMAN_COUNT; i++) start_x[i] = humans[i].pos_x, start_z[i] = humans[i].pos_z;
       for (int f = 0; f < frames; f++) {
         ai_update(1);
         update_particles();
@@ -91,6 +94,15 @@ TEST(LevelsStart, StandingPlayerOutlivesTheFadeInForEverySeed) {
         update_dropped_weapons();
       }
       player_dead += down(humans[p]);
+      if (getenv("VOND_START_DEBUG") && down(humans[p]))
+        for (int i = 0; i < HUMAN_COUNT; i++)
+          if (humans[i].state != HUMAN_FREE && ai_target[i] == p && ai_state[i] >= AI_ALERT)
+            printf("%s seed %d: person from %.1f %.1f fights the player\n", e.short_name, seed, start_x[i], start_z[i]);
+      for (int w : wards)
+        if (getenv("VOND_START_DEBUG") && down(humans[w]))
+          for (int i = 0; i < HUMAN_COUNT; i++)
+            if (humans[i].state != HUMAN_FREE && ai_target[i] == w && ai_state[i] >= AI_ENGAGE_NEAR)
+              printf("%s seed %d: person from %.1f %.1f fights the ward\n", e.short_name, seed, start_x[i], start_z[i]);
       for (int w : wards)
         if (down(humans[w])) {
           ward_dead++;
