@@ -58,12 +58,12 @@ int person_index_of(int p) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The walking grid: square cells, each with up to four floors (heights a person can stand
+// The walking grid: square cells, each with up to eight floors (heights a person can stand
 // at with room for the body), found by casting down through the blocks; an edge between
 // floors of neighbouring cells when the step is climbable and the body passes. Both are
 // asked of the collision queries only when the search first needs them.
 
-constexpr int FLOORS = 4;
+constexpr int FLOORS = 8;  // ground, storeys and roof of the tallest building
 constexpr float STEP_UP = 0.62f, DROP_DOWN = 1.3f;
 
 struct Grid {
@@ -95,6 +95,7 @@ struct Grid {
     floor_y.assign((size_t)nx * nz * FLOORS, 0.0f);
     narrow.assign((size_t)nx * nz * FLOORS, 0);
     edge.assign((size_t)nx * nz * FLOORS * 8, -2);
+    penalty.clear();
   }
   float cx(int i) const { return x0 + (i + 0.5f) * cell; }
   float cz(int k) const { return z0 + (k + 0.5f) * cell; }
@@ -118,9 +119,15 @@ struct Grid {
           !point_in_blocks(x, fy + 1.85f, z)) {
         floor_y[c * FLOORS + n] = fy;
         const float r = 0.3f;
-        narrow[c * FLOORS + n] =
-            point_in_blocks(x + r, fy + 1.0f, z) || point_in_blocks(x - r, fy + 1.0f, z) ||
-            point_in_blocks(x, fy + 1.0f, z + r) || point_in_blocks(x, fy + 1.0f, z - r);
+        const float ox[4] = {r, -r, 0, 0}, oz[4] = {0, 0, r, -r};
+        bool tight = false;
+        for (int q = 0; q < 4 && !tight; q++) {
+          // A wall within the body's reach, or an edge to fall over (a ramp's side).
+          tight = point_in_blocks(x + ox[q], fy + 1.0f, z + oz[q]) ||
+                  segment_first_hit(Vec3{x + ox[q], fy + 0.5f, z + oz[q]}, Vec3{x + ox[q], fy - 0.35f, z + oz[q]},
+                                    nullptr) < 0;
+        }
+        narrow[c * FLOORS + n] = tight;
         n++;
       }
       // Down through the block under this floor to the open space below it.
@@ -151,6 +158,14 @@ struct Grid {
         if (dy > STEP_UP || dy < -DROP_DOWN) continue;
         if (std::fabs(dy) >= best) continue;
         const Vec3 a = {cx(i), fy, cz(k)}, b = {cx(j), gy, cz(l)};
+        if (dy > 0.3f) {
+          // A person steps up at most about 0.3 at once: a higher floor is reached along a
+          // slope (half-way up at the middle), never over a ledge such as a ramp's side.
+          Vec3 mid;
+          const float mx = (a.x + b.x) * 0.5f, mz = (a.z + b.z) * 0.5f;
+          if (segment_first_hit(Vec3{mx, gy + 0.5f, mz}, Vec3{mx, fy - 0.5f, mz}, &mid) < 0) continue;
+          if (mid.y - fy > 0.3f || gy - mid.y > 0.3f) continue;
+        }
         const float lift = std::max(0.0f, dy);
         if (segment_blocked(Vec3{a.x, a.y + 0.4f + lift, a.z}, Vec3{b.x, b.y + 0.4f, b.z})) continue;
         if (segment_blocked(Vec3{a.x, a.y + 1.7f, a.z}, Vec3{b.x, b.y + 1.7f, b.z})) continue;
@@ -166,6 +181,15 @@ struct Grid {
     }
     edge[slot] = (int8_t)result;
     return result;
+  }
+
+  // Cells where the player got stuck cost more in every later search of this level.
+  std::unordered_map<long, float> penalty;
+  void avoid(float x, float y, float z) {
+    int i, k;
+    if (!cell_of(x, z, &i, &k)) return;
+    int f = floor_near(i, k, y, 1.0f);
+    if (f >= 0) penalty[((long)k * nx + i) * FLOORS + f] += 4.0f;
   }
 
   // The floor of cell (i, k) nearest to height y, or -1.
@@ -235,6 +259,10 @@ struct Grid {
         const long m = id(j, l, nf);
         float w = (d >= 4 ? 1.4142f : 1.0f) * cell;
         if (narrow[((size_t)l * nx + j) * FLOORS + nf]) w += cell * 1.5f;
+        if (!penalty.empty()) {
+          auto pit = penalty.find(m);
+          if (pit != penalty.end()) w += pit->second;
+        }
         const float ng = g + w;
         auto it = cost.find(m);
         if (it != cost.end() && it->second <= ng) continue;
@@ -329,11 +357,13 @@ bool is_gun(int w) { return w > 0 && w != WEAPON_GRENADE && w != WEAPON_DELIVERY
 
 struct Mind {
   int me = -1;
+  bool ward[HUMAN_COUNT] = {};  // persons whose death fails the mission: never shot at
   std::vector<Vec3> path;
   float goal_x = 1e9f, goal_y = 0, goal_z = 1e9f;
   int plan_age = 0;
   float last_x = 0, last_z = 0;
   int still_frames = 0, unstick = 0, unstick_dir = 0;
+  float check_x = 0, check_z = 0;
   bool fire_was_down = false;
   int grenade_mode = 0;  // frames left in a throw
   int switch_wait = 0;
@@ -353,7 +383,7 @@ bool clear_shot(const Mind &m, float x, float y, float z) {
   const float len2 = dx * dx + dy * dy + dz * dz;
   for (int j = 0; j < HUMAN_COUNT; j++) {
     const Human &o = humans[j];
-    if (j == m.me || !standing(o) || o.team != h.team) continue;
+    if (j == m.me || !standing(o) || (o.team != h.team && !m.ward[j])) continue;
     const float ox = o.pos_x - eye.x, oy = o.pos_y + 1.2f - eye.y, oz = o.pos_z - eye.z;
     const float t = (ox * dx + oy * dy + oz * dz) / std::max(len2, 1e-6f);
     if (t <= 0 || t >= 1) continue;
@@ -419,6 +449,13 @@ Aim objective(const Mind &m) {
         a.x = p.x, a.y = p.y, a.z = p.z;
         a.reach = 1.2f;
         a.delivery = p.type == POINT_WAIT_DELIVERY;
+        // Someone else has to get there (a freed prisoner follows me): when he has
+        // fallen behind, go back for him.
+        const Human &w = humans[who];
+        if (who != m.me && flat_distance(w.pos_x, w.pos_z, me.pos_x, me.pos_z) > 7.0f) {
+          a.x = w.pos_x, a.y = w.pos_y, a.z = w.pos_z;
+          a.reach = 3.0f;
+        }
         break;
       }
       case POINT_WAIT_DESTROYED: {
@@ -441,7 +478,7 @@ int pick_enemy(const Mind &m, int prefer, float *dist_out) {
   float best_d = 1e9f;
   for (int j = 0; j < HUMAN_COUNT; j++) {
     const Human &o = humans[j];
-    if (j == m.me || !standing(o) || o.team == me.team) continue;
+    if (j == m.me || !standing(o) || o.team == me.team || m.ward[j]) continue;
     const float d = flat_distance(o.pos_x, o.pos_z, me.pos_x, me.pos_z);
     if (d > 70.0f) continue;
     float score = d - (j == prefer ? 30.0f : 0.0f);
@@ -461,7 +498,7 @@ int nearest_enemy(const Mind &m) {
   float bd = 1e9f;
   for (int j = 0; j < HUMAN_COUNT; j++) {
     const Human &o = humans[j];
-    if (j == m.me || !standing(o) || o.team == me.team) continue;
+    if (j == m.me || !standing(o) || o.team == me.team || m.ward[j]) continue;
     float d = flat_distance(o.pos_x, o.pos_z, me.pos_x, me.pos_z) + std::fabs(o.pos_y - me.pos_y) * 3;
     if (d < bd) bd = d, best = j;
   }
@@ -560,6 +597,16 @@ void think(Mind &m, Controls *c) {
   if (moving_keys_last && flat_distance(h.pos_x, h.pos_z, m.last_x, m.last_z) < 0.02f) m.still_frames++;
   else m.still_frames = 0;
   m.last_x = h.pos_x, m.last_z = h.pos_z;
+  if (m.frame_no % 60 == 0) {
+    // No headway in two seconds while walking: the cells here are worse than they look.
+    const bool walking = m.unstick == 0 && !m.path.empty();
+    if (walking && flat_distance(h.pos_x, h.pos_z, m.check_x, m.check_z) < 0.6f) {
+      grid.avoid(h.pos_x, h.pos_y, h.pos_z);
+      if (!m.path.empty()) grid.avoid(m.path.front().x, m.path.front().y, m.path.front().z);
+      m.still_frames = 21;
+    }
+    m.check_x = h.pos_x, m.check_z = h.pos_z;
+  }
   if (m.still_frames > 20 && m.unstick == 0) {
     m.unstick = 24;
     m.unstick_dir = vond_rand_state() & 1;  // reading the state draws nothing
@@ -572,7 +619,8 @@ void think(Mind &m, Controls *c) {
   if (m.switch_wait > 0) m.switch_wait--;
   const int other = 1 - s;
   bool busy = h.state != HUMAN_READY;
-  if (!busy && hand == WEAPON_DELIVERY_ITEM && !aim.delivery && rounds(h, other) > 0 && m.switch_wait == 0) {
+  // The delivery item counts in either slot: carry it there and fight with the other.
+  if (!busy && hand == WEAPON_DELIVERY_ITEM && is_gun(h.weapon[other]) && rounds(h, other) > 0 && m.switch_wait == 0) {
     c->switch_weapon = true;
     m.switch_wait = 15;
     busy = true;
@@ -625,12 +673,12 @@ void think(Mind &m, Controls *c) {
   if (!busy && enemy >= 0 && grenade_slot >= 0 && enemy_d > 8.0f && enemy_d < 24.0f && m.switch_wait == 0) {
     int group = 0;
     for (int j = 0; j < HUMAN_COUNT; j++)
-      if (standing(humans[j]) && humans[j].team != h.team &&
+      if (standing(humans[j]) && humans[j].team != h.team && !m.ward[j] &&
           flat_distance(humans[j].pos_x, humans[j].pos_z, humans[enemy].pos_x, humans[enemy].pos_z) < 4.0f)
         group++;
     bool friend_near = false;
     for (int j = 0; j < HUMAN_COUNT; j++)
-      if (j != m.me && standing(humans[j]) && humans[j].team == h.team &&
+      if (j != m.me && standing(humans[j]) && (humans[j].team == h.team || m.ward[j]) &&
           flat_distance(humans[j].pos_x, humans[j].pos_z, humans[enemy].pos_x, humans[enemy].pos_z) < 6.0f)
         friend_near = true;
     if ((group >= 2 || person_class(humans[enemy].kind) == CLASS_ROBOT) && !friend_near) {
@@ -647,7 +695,8 @@ void think(Mind &m, Controls *c) {
   const bool low = (is_gun(h.weapon[0]) ? rounds(h, 0) : 0) + (is_gun(h.weapon[1]) ? rounds(h, 1) : 0) < 12;
   const bool free_hand = h.weapon[s] == 0;
   int fetch = -1;
-  if (out_of_rounds || (low && (h.weapon[0] == 0 || h.weapon[1] == 0))) fetch = weapon_to_fetch(m, out_of_rounds ? 200.0f : 25.0f);
+  const bool empty_slot = h.weapon[0] == 0 || h.weapon[1] == 0;
+  if (out_of_rounds || empty_slot) fetch = weapon_to_fetch(m, out_of_rounds ? 200.0f : low ? 25.0f : 15.0f);
   int item = aim.delivery && h.weapon[0] != WEAPON_DELIVERY_ITEM && h.weapon[1] != WEAPON_DELIVERY_ITEM ? delivery_item() : -1;
   if (item >= 0) fetch = item;
   if (fetch >= 0 && !free_hand && !busy && m.switch_wait == 0) {
@@ -664,7 +713,7 @@ void think(Mind &m, Controls *c) {
       m.switch_wait = 15;
     }
   }
-  const bool hunting_weapon = fetch >= 0 && (out_of_rounds || item >= 0 || low);
+  const bool hunting_weapon = fetch >= 0 && (out_of_rounds || item >= 0 || low || empty_slot);
 
   if (hunting_weapon) {
     const DroppedWeapon &d = dropped_weapons[fetch];
@@ -838,9 +887,19 @@ Run play(int row, bool addon, uint32_t seed, int frame_limit) {
   }
   std::string level = addon ? std::string(addon_map_path) : std::string(mission_catalogue[row].folder);
   if (grid.level != level) grid.reset(level);
+  grid.penalty.clear();  // what one run learnt must not change the next one
 
   Mind m;
   m.me = player_index;
+  // The briefing names whom to keep alive: the persons a chain waits to see dead before
+  // it fails the mission (an ally, a prisoner still among his guards).
+  for (int c = 0; c < CHAIN_COUNT; c++) {
+    const int e = objective_start[c];
+    if (point_ok(e) && points[e].type == POINT_WAIT_DEAD && leads_to(e, POINT_GOAL_FAILURE)) {
+      const int w = person_index_of(points[e].value_a);
+      if (w >= 0) m.ward[w] = true;
+    }
+  }
   m.last_health = humans[m.me].health;
   const int fade = 64;  // the view fades in; a player at the keys sees nothing before
   for (int f = 0; f < frame_limit + fade && game_mode == MODE_MISSION && mission_result == 0; f++) {
