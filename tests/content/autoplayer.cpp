@@ -908,6 +908,8 @@ Run play(int row, bool addon, uint32_t seed, int frame_limit) {
     if (f >= fade / 2) think(m, &c);
     apply(c);
     frame();
+    for (const Projectile &g : projectiles)
+      if (g.in_use && !g.by_player && g.fuse == 1) run.enemy_grenades++;
     // The last harm before the fall is what killed.
     const Human &h = humans[m.me];
     const bool down = h.state == HUMAN_DYING || h.state == HUMAN_DEAD;
@@ -917,8 +919,8 @@ Run play(int row, bool addon, uint32_t seed, int frame_limit) {
   run.frames = mission_frames;
   run.kills = kills;
   if (std::getenv("VOND_PLAYTEST_DEBUG"))
-    std::fprintf(stderr, "row %d seed %u: shots %d hits %d kills %d health %d at %.1f %.1f %.1f\n", row, seed,
-                 shots_fired, hits, kills, humans[m.me].health, humans[m.me].pos_x, humans[m.me].pos_y,
+    std::fprintf(stderr, "row %d seed %u: shots %d hits %d kills %d enemy grenades %d health %d at %.1f %.1f %.1f\n",
+                 row, seed, shots_fired, hits, kills, run.enemy_grenades, humans[m.me].health, humans[m.me].pos_x, humans[m.me].pos_y,
                  humans[m.me].pos_z);
   if (mission_result == 1) {
     run.outcome = OUTCOME_WIN;

@@ -19,6 +19,7 @@ struct Run {
   int frames = 0;     // mission frames played (30 ms each)
   std::string cause;  // for a loss: how the player died or what failed
   int kills = 0;
+  int enemy_grenades = 0;  // grenades of the other side that went off
 };
 
 // Once per process, in the game folder: settings, the null graphics device, the game's

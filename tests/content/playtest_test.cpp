@@ -89,6 +89,19 @@ TEST(Playtest, EveryRowIsWonInOneOfAFewSeeds) {
   }
 }
 
+// URBAN_DEF2's briefing warns of grenades: its grenade carriers must throw them.
+TEST(Playtest, UrbanDefend2GrenadesGoOff) {
+  if (!levels_built()) GTEST_SKIP() << "the levels are not built";
+  ASSERT_TRUE(autoplay::start_game());
+  int row = -1;
+  for (int r = 0; r < BUILTIN_LIST_COUNT; r++)
+    if (std::string(mission_catalogue[r].short_name) == "URBAN_DEF2") row = r;
+  ASSERT_GE(row, 0);
+  int grenades = 0;
+  for (uint32_t seed = 1; seed <= 3; seed++) grenades += autoplay::play(row, false, seed, 3000).enemy_grenades;
+  EXPECT_GT(grenades, 0);
+}
+
 TEST(Playtest, Table) {
   const int seeds = env_int("VOND_PLAYTEST_SEEDS", 0);
   if (seeds <= 0) GTEST_SKIP() << "set VOND_PLAYTEST_SEEDS (scripts/playtest does)";
