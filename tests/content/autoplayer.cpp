@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "combat/camera.h"
+#include "base/modes.h"
+#include "base/random.h"
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "base/text_entries.h"
+#include "base/view.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -21,11 +26,8 @@
 #include "missions/mission.h"
 #include "missions/objectives.h"
 #include "platform/headless/headless.h"
-#include "render/text.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"
@@ -706,8 +708,16 @@ void think(Mind &m, Controls *c) {
       m.switch_wait = 15;
     } else if (flat_distance(dropped_weapons[fetch].x, dropped_weapons[fetch].z, h.pos_x, h.pos_z) < 3.0f &&
                m.frame_no - m.dropped_frame > 20 && (rounds(h, s) < rounds(h, other) || item >= 0 || out_of_rounds)) {
-      c->drop = true;
-      m.dropped_frame = m.frame_no;
+      // A weapon thrown down flies a few steps ahead: turn away from the one to take
+      // first, or the hand would take the thrown one back.
+      const DroppedWeapon &d = dropped_weapons[fetch];
+      const float away = std::atan2(h.pos_x - d.x, h.pos_z - d.z);
+      c->turn = wrap(away - h.yaw);
+      if (std::fabs(c->turn) < 0.4f) {
+        c->drop = true;
+        m.dropped_frame = m.frame_no;
+      }
+      return;
     } else if (rounds(h, s) > rounds(h, other) && item < 0 && !out_of_rounds) {
       c->switch_weapon = true;
       m.switch_wait = 15;
