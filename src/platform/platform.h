@@ -54,3 +54,7 @@ void plat_list_files(const char *folder, const char *suffix,
 // Opens a data file. '\' works as a separator, and a path that does not exist as
 // written is looked up part by part without regard to case.
 FILE *plat_fopen(const char *path, const char *mode);
+// The same lookup for a library that opens a file itself: writes the path of an
+// existing file as it is on disk into out. False, with out empty, when no file matches
+// or its path does not fit.
+bool plat_find_file(const char *path, char *out, size_t out_size);

@@ -19,3 +19,7 @@ void vec3_rotate_about_axis(Vec3 *v, const Vec3 &n, float angle);
 // evaluation order so every caller gets the same bits).
 inline float vec3_dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 float vec3_length(const Vec3 &v);
+// Whether three block corners lie on one line (within 0.0001 file units): a face whose
+// first three corners do takes its normal from the next three. The level compiler
+// applies the same rule, so that its checks see the faces the game sees.
+bool vec3_collinear(const Vec3 &a, const Vec3 &b, const Vec3 &c);
