@@ -13,7 +13,12 @@
 #include <fstream>
 #include <string>
 
-#include "replay/replay_player.h"
+#include "gfx/null/gfx_null.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "shell/frame_loop.h"
+#include "shell/journal.h"
+#include "shell/settings.h"
 
 using namespace replay;
 
@@ -30,6 +35,44 @@ bool game_data_present() {
     fclose(f);
   }
   return true;
+}
+
+// Plays the journal from a fresh start through the headless platform, the way the
+// program's --play does through the real one, and fills one checksum per check.
+bool play_journal(const Journal &j, std::vector<uint64_t> *got, std::string *error,
+                  std::vector<std::string> *states = nullptr) {
+  headless_reset();
+  gfx_null_reset();
+  reset_program_globals();
+  if (!read_settings("config.dat")) {
+    *error = "no config.dat in the working folder";
+    return false;
+  }
+  create_main_window(1);
+  if (!init_game()) {
+    *error = "the game did not start";
+    return false;
+  }
+  if (!begin_journal_run(j, error)) {
+    shutdown_game();
+    return false;
+  }
+  JournalPlayer player(j);
+  player.keep_states(states != nullptr);
+  while (player.before_frame()) {
+    run_frame();
+    gfx_null_clear_calls();  // the null device keeps every draw; a long run would pile up
+    player.after_frame();
+  }
+  *got = player.got();
+  if (states) *states = player.states();
+  bool boxes = !headless_message_boxes().empty();
+  if (boxes)
+    *error = "error box: " + headless_message_boxes()[0].caption + ": " + headless_message_boxes()[0].text;
+  plat_end_script();
+  shutdown_game();
+  headless_timing().sleeps.clear();
+  return !boxes;
 }
 
 bool recording() {
