@@ -10,13 +10,14 @@
 #include <cstring>
 
 #include "ai/ai.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "missions/population.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -10,12 +10,13 @@
 #include <fstream>
 #include <vector>
 
+#include "base/modes.h"
+#include "base/run_state.h"
+#include "base/settings.h"
 #include "missions/catalogue.h"
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
-#include "shell/game_modes.h"
 #include "shell/journal.h"
-#include "shell/settings.h"
 
 DemoOptions demo_options;
 

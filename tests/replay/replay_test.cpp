@@ -19,7 +19,7 @@
 #include "platform/platform.h"
 #include "shell/frame_loop.h"
 #include "shell/journal.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 using namespace replay;
 
