@@ -134,6 +134,14 @@ int demo_option(int argc, char **argv, int i, DemoOptions *out, std::string *err
 
 void demo_after_input() {
   if (!recording) return;
+  if (recorder.frames() >= replay::JOURNAL_FRAMES_MAX) {
+    // As long as a journal may be: it is written now, and the game goes on unrecorded.
+    recorder.check(replay::simulation_checksum());
+    write_recording();
+    recording = false;
+    demo_options.mode = DEMO_NONE;
+    return;
+  }
   int x = 0, y = 0;
   plat_get_cursor(&x, &y);
   recorder.frame(key_state, x, y);
