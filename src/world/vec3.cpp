@@ -11,8 +11,6 @@ static float f_atan2(float y, float x) { return (float)std::atan2((double)y, (do
 static float f_sin(float x) { return (float)std::sin((double)x); }
 static float f_cos(float x) { return (float)std::cos((double)x); }
 
-float vec3_length(const Vec3 &v) { return f_sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 // The longest side is the sum of the other two. When two sides tie for longest the
 // largest is still the one to test: a tie with the third side zero is a doubled corner,
 // which is as collinear as three points get (treating it as a proper triangle would give
@@ -34,14 +32,6 @@ bool vec3_collinear(const Vec3 &a, const Vec3 &b, const Vec3 &c) {
     e = d3 - (d1 + d2);
   }
   return std::fabs(e) < 0.0001f;
-}
-
-void vec3_normalize(Vec3 *v) {
-  float len = vec3_length(*v);
-  if (len == 0.0f) return;
-  v->x /= len;
-  v->y /= len;
-  v->z /= len;
 }
 
 float vec3_angle(const Vec3 &a, const Vec3 &b) {
