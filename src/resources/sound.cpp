@@ -58,8 +58,14 @@ void stop_sound_library() {
   ds_init = nullptr; ds_end = nullptr; ds_load = nullptr; ds_release = nullptr; ds_play = nullptr;
 }
 
+// The library opens the clip itself, so it gets the path as it is on disk: clips named
+// the Windows way ('\', any letter case) play like the textures named beside them. A
+// clip that is not there empties its slot, as a failed load in the library would.
 void sound_load(const char *path, int slot) {
-  if (settings.sound_enabled && ds_load) ds_load(path, slot);
+  if (!settings.sound_enabled || !ds_load) return;
+  char found[1024];
+  if (plat_find_file(path, found, sizeof found)) ds_load(found, slot);
+  else if (ds_release) ds_release(slot);
 }
 
 void sound_release(int slot) {

@@ -52,19 +52,40 @@ std::string resolve_case(const std::string &path) {
   return done;
 }
 
+// '\' as the separator it is on Windows.
+std::string with_slashes(const char *path) {
+  std::string p(path);
+  for (char &c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
 }  // namespace
 
 FILE *plat_fopen(const char *path, const char *mode) {
   if (!path || !mode) return nullptr;
-  std::string p(path);
-  for (char &c : p)
-    if (c == '\\') c = '/';
+  std::string p = with_slashes(path);
   if (FILE *f = fopen(p.c_str(), mode)) return f;
   bool writing = mode[0] == 'w' || mode[0] == 'a';
   if (writing) return nullptr;
   std::string real = resolve_case(p);
   if (real.empty()) return nullptr;
   return fopen(real.c_str(), mode);
+}
+
+bool plat_find_file(const char *path, char *out, size_t out_size) {
+  if (!out || out_size == 0) return false;
+  out[0] = 0;
+  if (!path || !path[0]) return false;
+  std::string p = with_slashes(path);
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    p = resolve_case(p);
+    if (p.empty() || stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  }
+  if (p.size() >= out_size) return false;
+  memcpy(out, p.c_str(), p.size() + 1);
+  return true;
 }
 
 void plat_list_files(const char *folder, const char *suffix,
