@@ -1,4 +1,4 @@
 // The program's entry point: everything else is in the game library.
-#include "shell/frame_loop.h"
+#include "shell/start_up.h"
 
-int main() { return vond_main() == 1 ? 0 : 1; }
+int main(int argc, char **argv) { return vond_start(argc, argv); }

@@ -29,8 +29,8 @@ uint32_t frames_drawn = 0;
 
 enum { FRAME_MS = 30 };
 
-int vond_main() {
-  if (!read_settings("config.dat")) {
+int vond_main(const char *config_path) {
+  if (!read_settings(config_path)) {
     show_error("error", "config vond open failed");
     return 0;
   }
@@ -50,7 +50,7 @@ bool init_game() {
   // The wall clock, not the program clock: that one starts near 0 in every run.
   vond_srand((uint32_t)time(nullptr));
   if (!load_sound_library()) {
-    show_error("error", "dll load failed");
+    show_error_because("error", "dll load failed", plat_library_error());
     return false;
   }
   if (!create_device()) {
@@ -152,8 +152,13 @@ void count_fps() {
   }
 }
 
+void show_error_because(const char *caption, const char *text, const char *cause) {
+  if (cause && *cause) show_error(caption, "%s\n%s", text, cause);
+  else show_error(caption, "%s", text);
+}
+
 void show_error(const char *caption, const char *format, ...) {
-  char text[256];
+  char text[1024];
   if (strchr(format, '%') || strchr(format, '\\')) {
     va_list args;
     va_start(args, format);
