@@ -46,8 +46,10 @@ set(CPACK_PACKAGE_NAME vondpack)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The VONDpack developers <vondpack@vondpack.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-player first-person tactical shooter")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "single-player first-person tactical shooter\n Pick one of 58 missions, read its briefing and fight through a level of\n blocks against soldiers, robots and melee creatures, then read the result\n page. Add-on missions are plain text files; vondconfig changes the\n settings and vondmap compiles new levels.")
+set(CPACK_PACKAGE_DESCRIPTION "Pick one of 58 missions, read its briefing and fight through a level of
+blocks against soldiers, robots and melee creatures, then read the result
+page. Add-on missions are plain text files; vondconfig changes the
+settings and vondmap compiles new levels.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -63,5 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
+# Debian keeps games in /usr/games: the package moves the programs there (the data and
+# library paths the programs use, ../share and ../lib, stay the same from either).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianGames.cmake)
 include(CPack)

@@ -21,10 +21,19 @@ for p in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core; 
   grep -q "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 files=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/vondpack ./usr/lib/vondpack/ovda.so ./usr/share/vondpack/config.dat \
+for f in ./usr/games/vondpack ./usr/games/vondconfig ./usr/games/vondmap ./usr/lib/vondpack/ovda.so ./usr/share/vondpack/config.dat \
          ./usr/share/applications/vondpack.desktop ./usr/share/icons/hicolor/48x48/apps/vondpack.png; do
   grep -q " $f\$" <<<"$files" || fail "$f is not in the package"
 done
+# Unpacked, the programs in /usr/games find the data and the library.
+dpkg-deb -x "$deb" "$work/root"
+usr="$work/root/usr"
+[ "$(HOME="$work/home" XDG_CONFIG_HOME= "$usr/games/vondconfig" --path)" = "$work/home/.config/vondpack/config.dat" ] ||
+  fail "the packaged vondconfig finds no data: $(HOME="$work/home" "$usr/games/vondconfig" --path 2>&1)"
+cmp -s "$work/home/.config/vondpack/config.dat" "$usr/share/vondpack/config.dat" || fail "no default config.dat made"
+out=$(HOME="$work/home" env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$usr/games/vondpack" 2>&1)
+grep -q "dll load failed" <<<"$out" && fail "the packaged vondpack finds no ovda.so: $out"
+
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian found errors"
 cat "$work/lintian.log"
 [ $failures = 0 ] && echo "package: all checks passed"
