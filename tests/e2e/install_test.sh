@@ -63,6 +63,22 @@ if [ "${2:-}" = "--under-xvfb" ]; then
   wait $pid
   status=$?
   [ $status = 0 ] || fail "exit status $status after Esc Esc"
+
+  # A driver that offers only OpenGL 2.1: the game's own text, then the versions and
+  # what to try.
+  MESA_GL_VERSION_OVERRIDE=2.1 timeout 30 "$bin/vondpack" 2>"$HOME/gl.txt" & pid=$!
+  for _ in $(seq 100); do
+    box=$(xdotool search --name '^ERROR$' 2>/dev/null | head -1)
+    if [ -n "$box" ]; then xdotool windowfocus "$box" 2>/dev/null; sleep 0.3; xdotool key Return; break; fi
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  wait $pid
+  status=$?
+  [ $status = 1 ] || fail "OpenGL 2.1: exit status $status"
+  head -1 "$HOME/gl.txt" | grep -q "^ERROR: Direct3Dの初期化に失敗しました$" &&
+    sed -n 2p "$HOME/gl.txt" | grep -q "needs OpenGL 3.3.*offers OpenGL 2.1.*LIBGL_ALWAYS_SOFTWARE=1" ||
+    fail "OpenGL 2.1: $(cat "$HOME/gl.txt")"
   exit $((failures > 0))
 fi
 
