@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "platform/places.h"
-#include "shell/settings.h"
 
 #ifndef VOND_VERSION
 #define VOND_VERSION "0"

@@ -6,8 +6,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -336,7 +336,8 @@ void *plat_load_library(const char *name) {
   // Only these two folders: the library search path of the system is not asked, so
   // another program's library of the same name is never picked up.
   std::string own = program_folder();
-  const std::string places[] = {own, own + "/" VOND_LIBDIR_FROM_BINDIR};
+  const std::string places[] = {
+      own, std::filesystem::path(own + "/" VOND_LIBDIR_FROM_BINDIR).lexically_normal().string()};
   std::string searched;
   for (const std::string &folder : places) {
     std::string path = folder + "/" + name;
