@@ -18,13 +18,17 @@
 namespace {
 
 const char USAGE[] =
-    "usage: vondpack [--data DIR]\n"
+    "usage: vondpack [--data DIR] [--record FILE | --play FILE | --timedemo FILE]\n"
     "A first-person tactical shooter.\n"
     "\n"
-    "  --data DIR   play with the data folder DIR (the folder that holds vond/);\n"
-    "               VONDPACK_DATA=DIR does the same\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n"
+    "  --data DIR       play with the data folder DIR (the folder that holds vond/);\n"
+    "                   VONDPACK_DATA=DIR does the same\n"
+    "  --record FILE    write a demo of the session from the first briefing on\n"
+    "  --play FILE      show a demo at the game's pace (FILE may also be one of the\n"
+    "                   data folder's, such as demos/NAME.txt)\n"
+    "  --timedemo FILE  play a demo as fast as frames are drawn and print the timings\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n"
     "\n"
     "Without --data the data is looked for beside the program, then in ../share/vondpack.\n"
     "Settings: $XDG_CONFIG_HOME/vondpack/config.dat (change them with vondconfig).\n"
@@ -47,7 +51,10 @@ CommandLine parse_command_line(int argc, const char *const *argv) {
       if (!a[7]) c.error = "--data needs a folder";
       else c.data = a + 7;
     } else {
-      c.error = std::string("unknown option ") + a;
+      // The demo options read themselves (and their file).
+      int used = demo_option(argc, const_cast<char **>(argv), i, &c.demo, &c.error);
+      if (used == 0) c.error = std::string("unknown option ") + a;
+      if (used > 1) i += used - 1;
     }
   }
   return c;
@@ -73,6 +80,14 @@ int vond_start(int argc, const char *const *argv) {
     show_error_because("error", "config vond open failed", no_data_message(searched).c_str());
     return 1;
   }
+  // A demo file is named from where the player stands (a demo to play that is not there
+  // may be one of the data folder's); the game then works from its data folder.
+  if (!c.demo.file.empty() && c.demo.file[0] != '/' &&
+      (c.demo.mode == DEMO_RECORD || access(c.demo.file.c_str(), F_OK) == 0)) {
+    char here[4096];
+    if (getcwd(here, sizeof here)) c.demo.file = std::string(here) + "/" + c.demo.file;
+  }
+  demo_options = c.demo;
   // Every path the game reads is relative to its data folder.
   if (chdir(data.c_str()) != 0) {
     std::string cause = "cannot enter the data folder " + data + ": " + strerror(errno);

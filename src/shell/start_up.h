@@ -3,10 +3,13 @@
 #pragma once
 #include <string>
 
+#include "shell/demo.h"
+
 struct CommandLine {
   std::string data;   // --data DIR; empty when not given
   bool help = false;
   bool version = false;
+  DemoOptions demo;   // --record, --play or --timedemo FILE
   std::string error;  // what was wrong with the command line; empty when nothing
 };
 

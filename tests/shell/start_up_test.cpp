@@ -25,6 +25,9 @@ TEST(CommandLine, Options) {
     {{"--data="}, "", false, false, "--data needs a folder"},
     {{"--fullscreen"}, "", false, false, "unknown option --fullscreen"},
     {{"extra"}, "", false, false, "unknown option extra"},
+    {{"--play"}, "", false, false, "--play needs a file name"},
+    {{"--record", "a.txt", "--play", "b.txt"}, "", false, false,
+     "only one of --record, --play and --timedemo at a time"},
   };
   for (const Case &c : cases) {
     std::vector<const char *> argv{"vondpack"};
@@ -36,6 +39,13 @@ TEST(CommandLine, Options) {
     EXPECT_EQ(got.version, c.version) << shown;
     EXPECT_EQ(got.error, c.error) << shown;
   }
+  // The demo options join the others in any order.
+  const char *argv[] = {"vondpack", "--timedemo", "d.txt", "--data", "/g"};
+  CommandLine got = parse_command_line(5, argv);
+  EXPECT_EQ(got.error, "");
+  EXPECT_EQ(got.demo.mode, DEMO_TIME);
+  EXPECT_EQ(got.demo.file, "d.txt");
+  EXPECT_EQ(got.data, "/g");
 }
 
 // With no data folder the game's own error text comes first, then where it looked.
