@@ -8,8 +8,13 @@
 
 int32_t running = 0;
 
+void show_error_because(const char *caption, const char *text, const char *cause) {
+  if (cause && *cause) show_error(caption, "%s\n%s", text, cause);
+  else show_error(caption, "%s", text);
+}
+
 void show_error(const char *caption, const char *format, ...) {
-  char text[256];
+  char text[1024];
   if (strchr(format, '%') || strchr(format, '\\')) {
     va_list args;
     va_start(args, format);

@@ -5,3 +5,6 @@
 
 extern int32_t running;
 void show_error(const char *caption, const char *format, ...);
+// The game's own error text, then on the next line the cause in this system's terms
+// (left out when the layer below knows none).
+void show_error_because(const char *caption, const char *text, const char *cause);

@@ -66,7 +66,9 @@ void gfx_end_scene();
 int gfx_present();   // GfxPresentResult
 bool gfx_reset();    // after a lost device; textures and meshes survive it
 void gfx_finish();   // waits until everything drawn so far is done (for measurements)
-const char *gfx_device_description();  // the renderer's name, for figures and reports
+const char *gfx_device_description();
+// Why the last gfx_create_device failed, in the system's terms; "" when unknown.
+const char *gfx_failure_cause();  // the renderer's name, for figures and reports
 // The back buffer as 640 x 480 ARGB values, top row first; false without a device.
 bool gfx_read_back_buffer(uint32_t *argb_out);
 

@@ -75,6 +75,7 @@ const MissionEntry mission_catalogue[MISSION_CATALOGUE_COUNT] = {
 
 char addon_names[ADDON_MAX][ADDON_NAME_SIZE];
 char addon_paths[ADDON_MAX][ADDON_PATH_SIZE];
+std::string player_folder;
 
 namespace {
 
@@ -87,7 +88,9 @@ void add_addon(const char *file_name, void *) {
   // name another file, or none.
   if (strlen(ADDON_PREFIX) + strlen(file_name) >= sizeof path) return;
   snprintf(path, sizeof path, "%s%s", ADDON_PREFIX, file_name);
-  FILE *f = plat_fopen(path, "r");
+  for (int i = 0; i < addon_count; i++)
+    if (!strncmp(addon_paths[i], path, sizeof path)) return;  // in both folders
+  FILE *f = plat_fopen(addon_file(path).c_str(), "r");
   if (!f) return;
   char *name = addon_names[addon_count];
   if (!fgets(name, ADDON_NAME_SIZE, f)) name[0] = 0;
@@ -108,6 +111,19 @@ void scan_addons() {
   memset(addon_names, 0, sizeof addon_names);
   memset(addon_paths, 0, sizeof addon_paths);
   plat_list_files(".\\addon", ".mif", add_addon, nullptr);
+  if (!player_folder.empty()) plat_list_files((player_folder + "/addon").c_str(), ".mif", add_addon, nullptr);
+}
+
+std::string addon_file(const char *path) {
+  if (!path) return "";
+  if (!player_folder.empty()) {
+    std::string mine = player_folder + "/" + path;
+    if (FILE *f = plat_fopen(mine.c_str(), "rb")) {
+      fclose(f);
+      return mine;
+    }
+  }
+  return path;
 }
 
 void sort_addons() {

@@ -102,7 +102,7 @@ void load_picture(int slot, const char *path) {
 // A picture named by an add-on file; a path that leaves the game folder stays unloaded.
 void load_addon_picture(int slot, const char *path) {
   release_texture(slot);
-  if (addon_path_allowed(path)) load_texture(slot, path, 0);
+  if (addon_path_allowed(path)) load_texture(slot, addon_file(path).c_str(), 0);
 }
 
 void briefing_failed() {
@@ -114,8 +114,10 @@ void briefing_failed() {
 // path cannot be used.
 void load_addon_level_file(const char *path, void (*loader)(const char *, const char *),
                            const char *missing_text) {
-  char folder[ADDON_FIELD_SIZE], file[ADDON_FIELD_SIZE];
-  if (!addon_path_allowed(path) || !split_level_path(path, folder, sizeof folder, file, sizeof file)) {
+  // Room for the player's folder in front of the add-on's own path.
+  char folder[512], file[ADDON_FIELD_SIZE];
+  if (!addon_path_allowed(path) ||
+      !split_level_path(addon_file(path).c_str(), folder, sizeof folder, file, sizeof file)) {
     show_error("error", "%s", missing_text);
     running = 0;
     return;
@@ -197,7 +199,7 @@ bool read_builtin_briefing(const char *path) {
 }
 
 bool read_addon_briefing(const char *path) {
-  FILE *f = plat_fopen(path, "r");
+  FILE *f = path ? plat_fopen(addon_file(path).c_str(), "r") : nullptr;
   if (!f) return false;
   char line[MIF_FIRST_LINE_SIZE];
 
@@ -274,22 +276,23 @@ void load_addon_object(const char *path) {
   sound_release(SOUND_ADDON_OBJECT);
 
   if (!addon_path_allowed(path)) return;
-  FILE *f = plat_fopen(path, "r");
+  FILE *f = plat_fopen(addon_file(path).c_str(), "r");
   if (!f) return;
   char line[ADDON_FIELD_SIZE];
   ObjectKind &k = object_kinds[OBJECT_KIND_ADDON];
 
   read_text_line(f, line, sizeof line);
-  if (addon_path_allowed(line)) load_mesh(line, MESH_ADDON_OBJECT, GFX_FORMAT_PT);
+  if (addon_path_allowed(line)) load_mesh(addon_file(line).c_str(), MESH_ADDON_OBJECT, GFX_FORMAT_PT);
   read_text_line(f, line, sizeof line);
-  if (addon_path_allowed(line)) load_texture(TEXTURE_ADDON_OBJECT, line, 0);
+  if (addon_path_allowed(line)) load_texture(TEXTURE_ADDON_OBJECT, addon_file(line).c_str(), 0);
   // The kind table holds 8-bit values: larger numbers keep their low byte.
   read_text_line(f, line, sizeof line);
   k.size = (int8_t)(parse_int(line) & 0xFF);
   read_text_line(f, line, sizeof line);
   k.durability = (int8_t)(parse_int(line) & 0xFF);
   read_text_line(f, line, sizeof line);
-  if (settings.sound_enabled && addon_path_allowed(line)) sound_load(line, SOUND_ADDON_OBJECT);
+  if (settings.sound_enabled && addon_path_allowed(line))
+    sound_load(addon_file(line).c_str(), SOUND_ADDON_OBJECT);
   read_text_line(f, line, sizeof line);
   k.debris_lift = (int8_t)(parse_int(line) & 0xFF);
   fclose(f);

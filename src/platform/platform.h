@@ -54,8 +54,11 @@ void plat_time_end_period(uint32_t ms);
 // Message box with an OK button; the text also goes to stderr.
 void plat_message_box(const char *caption, const char *text);
 
-// Run-time libraries, looked up beside the program first.
+// Run-time libraries, looked up beside the program first, then in the game's library
+// folder of an installation.
 void *plat_load_library(const char *name);
+// Why the last plat_load_library failed, in the system's terms; "" when unknown.
+const char *plat_library_error();
 void *plat_get_proc(void *library, const char *name);
 void plat_free_library(void *library);
 

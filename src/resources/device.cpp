@@ -12,7 +12,7 @@ bool graphics_created = false;
 
 bool create_device() {
   if (!gfx_create()) {
-    show_error("ERROR", "Direct3Dの作成に失敗しました");
+    show_error_because("ERROR", "Direct3Dの作成に失敗しました", gfx_failure_cause());
     return false;
   }
   graphics_created = true;
@@ -26,7 +26,7 @@ bool create_device() {
     }
   }
   if (!made) {
-    show_error("ERROR", "Direct3Dの初期化に失敗しました");
+    show_error_because("ERROR", "Direct3Dの初期化に失敗しました", gfx_failure_cause());
     return false;
   }
   for (int slot = 0; slot < TEXTURE_SLOT_COUNT; slot++) {

@@ -159,7 +159,7 @@ void demo_end_of_frame() {
   mode_before = game_mode;
 }
 
-int run_demo_program() {
+int run_demo_program(const char *config_path) {
   const bool timed = demo_options.mode == DEMO_TIME;
   replay::Journal j;
   std::string error;
@@ -167,7 +167,7 @@ int run_demo_program() {
     fprintf(stderr, "vondpack: %s: %s\n", demo_options.file.c_str(), error.c_str());
     return 1;
   }
-  if (!read_settings("config.dat")) {
+  if (!read_settings(config_path)) {
     show_error("error", "config vond open failed");
     return 1;
   }

@@ -24,4 +24,4 @@ void demo_end_of_frame();
 
 // The program in a demo mode; the exit status (0 good, 1 on a failed start, a bad journal
 // or checksums that part).
-int run_demo_program();
+int run_demo_program(const char *config_path = "config.dat");

@@ -30,9 +30,10 @@ bool frame_pacing = true;
 
 enum { FRAME_MS = 30 };
 
-int vond_main() {
-  if (demo_options.mode == DEMO_PLAY || demo_options.mode == DEMO_TIME) return run_demo_program() == 0 ? 1 : 2;
-  if (!read_settings("config.dat")) {
+int vond_main(const char *config_path) {
+  if (demo_options.mode == DEMO_PLAY || demo_options.mode == DEMO_TIME)
+    return run_demo_program(config_path) == 0 ? 1 : 2;
+  if (!read_settings(config_path)) {
     show_error("error", "config vond open failed");
     return 0;
   }
@@ -53,7 +54,7 @@ bool init_game() {
   // The wall clock, not the program clock: that one starts near 0 in every run.
   vond_srand((uint32_t)time(nullptr));
   if (!load_sound_library()) {
-    show_error("error", "dll load failed");
+    show_error_because("error", "dll load failed", plat_library_error());
     return false;
   }
   if (!create_device()) {

@@ -13,7 +13,9 @@ extern uint32_t frames_drawn;  // frames whose picture was drawn (frame_skip lea
 extern bool frame_pacing;      // off: frames follow each other as fast as they are made
 
 // The program: 0 on a failed start, 1 after a normal exit, 2 when a played demo failed.
-int vond_main();
+// The settings are read from config_path (relative to the working folder, which is the
+// game's data folder).
+int vond_main(const char *config_path = "config.dat");
 bool create_main_window(int show);
 bool init_game();
 // The game state of a fresh start (title screen and its backdrop), the devices kept.

@@ -69,19 +69,22 @@ fi
 # --- start-up failures, without a display ---------------------------------------------
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A home of its own, so that a player's config.dat cannot stand in for the missing one.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 
 run_without_display() {  # folder -> sets out and status
   out=$(cd "$1" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 ./vondpack 2>&1)
   status=$?
 }
 
-mkdir "$work/no_config"
+mkdir -p "$work/no_config/vond"
 cp "$game/vondpack" "$game/ovda.so" "$work/no_config/"
 run_without_display "$work/no_config"
 grep -q "config vond open failed" <<<"$out" || fail "no config.dat: output was '$out'"
+grep -q "no default $work/no_config/config.dat" <<<"$out" || fail "no config.dat: no cause given: '$out'"
 [ $status -ne 0 ] && [ $status -lt 124 ] || fail "no config.dat: exit status $status"
 
-mkdir "$work/no_ovda"
+mkdir -p "$work/no_ovda/vond"
 cp "$game/vondpack" "$game/config.dat" "$work/no_ovda/"
 run_without_display "$work/no_ovda"
 grep -q "dll load failed" <<<"$out" || fail "no ovda.so: output was '$out'"

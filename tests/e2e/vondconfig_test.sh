@@ -3,12 +3,20 @@
 # and bad input that must leave config.dat as it was.
 set -uo pipefail
 game="$(cd "$1" && pwd)"
-tool="$game/vondconfig"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# Working on ./config.dat here, not on the game's own file.
+mkdir "$work/.bin"
+tool="$work/.bin/vondconfig"
+printf '#!/bin/sh\nexec "%s" --file config.dat "$@"\n' "$game/vondconfig" >"$tool"
+chmod +x "$tool"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Without --file it works on the game's file: in the build folder, a portable copy,
+# that folder's own config.dat.
+[ "$("$game/vondconfig" --path)" = "$game/config.dat" ] || fail "--path: $("$game/vondconfig" --path 2>&1)"
 
 # No file yet: a clear message and a non-zero exit.
 if out=$("$tool" 2>&1); then fail "showing a missing file succeeded"; fi

@@ -145,6 +145,38 @@ TEST_F(AddonFolder, ReadsTheFirstLineOfEachMifFile) {
   }
 }
 
+TEST_F(AddonFolder, PlayersFolderIsMergedAndLookedUpFirst) {
+  write("shipped.mif", "Shipped\n");
+  write("both.mif", "Shipped copy\n");
+  ASSERT_EQ(system("mkdir -p player/addon/raid vond/map9 addon/raid"), 0);
+  for (const char *f : {"player/addon/mine.mif", "player/addon/both.mif", "player/addon/raid/x.bd1",
+                        "vond/map9/temp.bd1", "addon/raid/y.bd1"}) {
+    FILE *file = fopen(f, "wb");
+    ASSERT_NE(file, nullptr) << f;
+    fputs(strstr(f, "mine") ? "Mine\n" : strstr(f, "both") ? "Player copy\n" : "", file);
+    fclose(file);
+  }
+  player_folder = root_ + "/player";
+  scan_addons();
+  sort_addons();
+  // A name in both folders is listed once, with the player's file.
+  EXPECT_EQ(names(), (std::vector<std::string>{"Mine", "Player copy", "Shipped"}));
+  // Relative paths: the player's folder first, then the game's.
+  struct Case { const char *path; std::string opens; } cases[] = {
+    {".\\addon\\mine.mif", root_ + "/player/.\\addon\\mine.mif"},
+    {"addon\\raid\\x.bd1", root_ + "/player/addon\\raid\\x.bd1"},
+    {"addon\\raid\\y.bd1", "addon\\raid\\y.bd1"},
+    {".\\vond\\map9\\temp.bd1", ".\\vond\\map9\\temp.bd1"},
+    {".\\addon\\shipped.mif", ".\\addon\\shipped.mif"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(addon_file(c.path), c.opens) << c.path;
+  player_folder.clear();
+  EXPECT_EQ(addon_file("addon\\raid\\x.bd1"), "addon\\raid\\x.bd1");
+  scan_addons();
+  sort_addons();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Shipped", "Shipped copy"}));
+}
+
 TEST_F(AddonFolder, StopsAt64Files) {
   for (int i = 0; i < 70; i++) write("m" + std::to_string(i) + ".mif", "M" + std::to_string(i) + "\n");
   scan_addons();

@@ -16,6 +16,7 @@
 
 inline void reset_shell() {
   headless_reset();
+  player_folder.clear();
   plat_create_window("  VONDpack  ", 0, 1);
   memset(&settings, 0, sizeof settings);
   memset(key_state, 0, sizeof key_state);

@@ -1,9 +1,12 @@
 // vondconfig — shows and changes config.dat, the game's 47-byte settings file, in words.
 //
-//   vondconfig                   show the settings of ./config.dat
-//   vondconfig --default         write ./config.dat with the default settings
+//   vondconfig                   show the settings
+//   vondconfig --default         write the default settings
 //   vondconfig set NAME VALUE    change one setting (e.g. "set forward W")
 //   vondconfig keys              list the key names a binding may take
+//   vondconfig --path            say which config.dat the game uses
+//
+// The file is the one the game uses (see platform/places.h); --file FILE names another.
 //
 // The file is only ever replaced whole: the new contents go to a temporary file in the
 // same folder, which is then renamed over config.dat.
@@ -17,12 +20,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/settings.h"
+#include "platform/places.h"
+
+#ifndef VOND_VERSION
+#define VOND_VERSION "0"
+#endif
 
 namespace {
 
-const char *const CONFIG = "config.dat";
+std::string config_file = "config.dat";  // chosen in main
 
 // Names of the 75 keys a binding indexes, in the order of the game's key-code table.
 const char *const key_names[KEY_CODE_COUNT] = {
@@ -160,9 +169,9 @@ std::string describe(const Field &f, uint8_t v) {
 // Reads config.dat; false with a message when it cannot be read. *size gets its length.
 bool read_config(uint8_t bytes[SETTINGS_SIZE], long *size) {
   memset(bytes, 0, SETTINGS_SIZE);
-  FILE *f = fopen(CONFIG, "rb");
+  FILE *f = fopen(config_file.c_str(), "rb");
   if (!f) {
-    fprintf(stderr, "vondconfig: cannot read ./%s: %s\n", CONFIG, strerror(errno));
+    fprintf(stderr, "vondconfig: cannot read %s: %s\n", config_file.c_str(), strerror(errno));
     if (errno == ENOENT) fprintf(stderr, "vondconfig: run \"vondconfig --default\" to make one\n");
     return false;
   }
@@ -172,7 +181,7 @@ bool read_config(uint8_t bytes[SETTINGS_SIZE], long *size) {
   if (n == SETTINGS_SIZE && fgetc(f) != EOF) *size = SETTINGS_SIZE + 1;
   fclose(f);
   if (failed) {
-    fprintf(stderr, "vondconfig: cannot read ./%s\n", CONFIG);
+    fprintf(stderr, "vondconfig: cannot read %s\n", config_file.c_str());
     return false;
   }
   return true;
@@ -181,18 +190,19 @@ bool read_config(uint8_t bytes[SETTINGS_SIZE], long *size) {
 // Writes all 47 bytes to a temporary file beside config.dat and renames it over it, so
 // that the file is either the old one or the new one, never half of each.
 bool write_config(const uint8_t bytes[SETTINGS_SIZE]) {
-  char temp[] = "config.dat.XXXXXX";
+  std::string temp_name = config_file + ".XXXXXX";
+  char *temp = temp_name.data();
   int fd = mkstemp(temp);
   if (fd < 0) {
-    fprintf(stderr, "vondconfig: cannot write in this folder: %s\n", strerror(errno));
+    fprintf(stderr, "vondconfig: cannot write beside %s: %s\n", config_file.c_str(), strerror(errno));
     return false;
   }
   bool ok = write(fd, bytes, SETTINGS_SIZE) == SETTINGS_SIZE;
   ok = fchmod(fd, 0644) == 0 && ok;
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
-  if (ok && rename(temp, CONFIG) == 0) return true;
-  fprintf(stderr, "vondconfig: cannot write ./%s: %s\n", CONFIG, strerror(errno));
+  if (ok && rename(temp, config_file.c_str()) == 0) return true;
+  fprintf(stderr, "vondconfig: cannot write %s: %s\n", config_file.c_str(), strerror(errno));
   unlink(temp);
   return false;
 }
@@ -220,9 +230,9 @@ int show() {
   long size;
   if (!read_config(b, &size)) return 1;
   if (size < SETTINGS_SIZE)
-    printf("# ./%s holds %ld bytes; the game reads the missing ones as 0\n", CONFIG, size);
+    printf("# %s holds %ld bytes; the game reads the missing ones as 0\n", config_file.c_str(), size);
   else if (size > SETTINGS_SIZE)
-    printf("# ./%s is longer than %d bytes; the game reads only the first %d\n", CONFIG,
+    printf("# %s is longer than %d bytes; the game reads only the first %d\n", config_file.c_str(),
            SETTINGS_SIZE, SETTINGS_SIZE);
   for (const Field &f : fields) printf("%-14s %s\n", f.name, describe(f, b[f.byte]).c_str());
   return 0;
@@ -266,16 +276,79 @@ int set(const char *name, const char *value) {
 
 void usage(FILE *out) {
   fprintf(out,
-          "usage: vondconfig                  show the settings of ./config.dat\n"
-          "       vondconfig --default        write ./config.dat with the default settings\n"
+          "usage: vondconfig [--data DIR | --file FILE] [COMMAND]\n"
+          "Shows and changes VONDpack's settings (config.dat).\n"
+          "\n"
+          "       vondconfig                  show the settings\n"
+          "       vondconfig --default        write the default settings\n"
           "       vondconfig set NAME VALUE   change one setting, e.g. set forward W,\n"
           "                                   set sensitivity 40, set fullscreen on\n"
-          "       vondconfig keys             list the key names\n");
+          "       vondconfig keys             list the key names\n"
+          "       vondconfig --path           say which config.dat the game uses\n"
+          "       vondconfig --version        show the version\n"
+          "\n"
+          "The file is the one the game uses: config.dat in a portable game folder that\n"
+          "holds one, else $XDG_CONFIG_HOME/vondpack/config.dat (made from the game's\n"
+          "default when missing). --data DIR picks the game folder as vondpack --data\n"
+          "does; --file FILE works on FILE instead.\n");
+}
+
+// The config.dat the game uses; empty after a message when there is none. Unless the
+// defaults are about to be written anyway, a missing one is made as the game makes it.
+std::string game_config(const char *data_option, bool writing_defaults) {
+  std::vector<std::string> searched;
+  std::string data = find_data_folder(data_option, &searched);
+  if (data.empty()) {
+    fprintf(stderr, "vondconfig: %s\n", no_data_message(searched).c_str());
+    return "";
+  }
+  std::string error;
+  std::string path = writing_defaults ? config_path(data, &error) : prepare_config(data, &error);
+  if (writing_defaults && !path.empty() && !make_folders(path.substr(0, path.rfind('/')))) {
+    error = "cannot make the folder for " + path + ": " + strerror(errno);
+    path.clear();
+  }
+  if (path.empty()) fprintf(stderr, "vondconfig: %s\n", error.c_str());
+  return path;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  // The file options come first; what follows is the command.
+  const char *data_option = nullptr, *file_option = nullptr;
+  while (argc >= 3 && (!strcmp(argv[1], "--data") || !strcmp(argv[1], "--file"))) {
+    (argv[1][2] == 'd' ? data_option : file_option) = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc == 2 && (!strcmp(argv[1], "--help") || !strcmp(argv[1], "-h"))) {
+    usage(stdout);
+    return 0;
+  }
+  if (argc == 2 && !strcmp(argv[1], "--version")) {
+    printf("vondconfig %s\n", VOND_VERSION);
+    return 0;
+  }
+  if (argc == 2 && !strcmp(argv[1], "keys")) {
+    for (int i = 0; i < KEY_CODE_COUNT; i++) printf("%s\n", key_names[i]);
+    printf("none\n");
+    return 0;
+  }
+  if (data_option && file_option) {
+    fprintf(stderr, "vondconfig: --data and --file do not go together\n");
+    return 2;
+  }
+  if (file_option) {
+    config_file = file_option;
+  } else {
+    config_file = game_config(data_option, argc == 2 && !strcmp(argv[1], "--default"));
+    if (config_file.empty()) return 1;
+  }
+  if (argc == 2 && !strcmp(argv[1], "--path")) {
+    printf("%s\n", config_file.c_str());
+    return 0;
+  }
   if (argc == 1 || (argc == 2 && !strcmp(argv[1], "show"))) return show();
   if (argc == 2 && !strcmp(argv[1], "--default")) {
     uint8_t b[SETTINGS_SIZE];
@@ -283,15 +356,6 @@ int main(int argc, char **argv) {
     return write_config(b) ? 0 : 1;
   }
   if (argc == 4 && !strcmp(argv[1], "set")) return set(argv[2], argv[3]);
-  if (argc == 2 && !strcmp(argv[1], "keys")) {
-    for (int i = 0; i < KEY_CODE_COUNT; i++) printf("%s\n", key_names[i]);
-    printf("none\n");
-    return 0;
-  }
-  if (argc == 2 && (!strcmp(argv[1], "--help") || !strcmp(argv[1], "-h"))) {
-    usage(stdout);
-    return 0;
-  }
   usage(stderr);
   return 2;
 }

@@ -193,6 +193,7 @@ struct GlState {
   int format = GFX_FORMAT_PDT;
   int texture = 0;
   std::string renderer;
+  std::string failure;  // why the last device could not be made, for the player
   GfxPool<GlTexture> textures;
   GfxPool<GlMesh> meshes;
   GfxPool<GlBuffer> buffers;
@@ -550,15 +551,59 @@ const char *gfx_device_description() { return g.renderer.c_str(); }
 bool gfx_create() {
   g.window = (SDL_Window *)plat_native_window();
   g.created = g.window != nullptr;
+  if (!g.created)
+    g.failure = std::string("no window could be opened (") + SDL_GetError() +
+                "); start the game from a desktop session, where DISPLAY or WAYLAND_DISPLAY is set.";
   return g.created;
 }
+
+namespace {
+
+// The OpenGL version the driver offers at most, asked through a context of the default
+// kind (which every driver gives when it gives any); "" when not even that one works.
+std::string offered_gl_version() {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GLContext probe = SDL_GL_CreateContext(g.window);
+  std::string version;
+  if (probe) {
+    SDL_GL_MakeCurrent(g.window, probe);
+    auto get_string = (PFNGLGETSTRINGPROC)SDL_GL_GetProcAddress("glGetString");
+    const GLubyte *v = get_string ? get_string(GL_VERSION) : nullptr;
+    if (v) version = (const char *)v;
+    SDL_GL_MakeCurrent(g.window, nullptr);
+    SDL_GL_DeleteContext(probe);
+  }
+  // Back to what the window was made for, for the next try.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  return version;
+}
+
+void note_failure(const char *what) {
+  std::string offered = offered_gl_version();
+  g.failure = std::string("VONDpack needs OpenGL 3.3 (core profile); ");
+  if (!what) g.failure += "the driver offers OpenGL " + (offered.empty() ? std::string("none") : offered);
+  else g.failure += what;
+  g.failure += ". Try a current Mesa (and its dri drivers), or start it with LIBGL_ALWAYS_SOFTWARE=1.";
+}
+
+}  // namespace
+
+const char *gfx_failure_cause() { return g.failure.c_str(); }
 
 bool gfx_create_device(int kind) {
   if (!g.created || has_device()) return has_device();
   if (kind == GFX_DEVICE_SOFTWARE) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, kind == GFX_DEVICE_HARDWARE ? 1 : kind == GFX_DEVICE_SOFTWARE ? 0 : -1);
   g.context = SDL_GL_CreateContext(g.window);
-  if (!g.context) return false;
+  if (!g.context) {
+    note_failure(nullptr);
+    return false;
+  }
   SDL_GL_MakeCurrent(g.window, g.context);
   GLint major = 0, minor = 0;
   bool ok = load_gl_functions();
@@ -567,11 +612,15 @@ bool gfx_create_device(int kind) {
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     ok = major > 3 || (major == 3 && minor >= 3);
   }
+  bool version_ok = ok;
   ok = ok && build_program() && build_back_buffer();
   if (!ok) {
     destroy_context();
+    if (version_ok) note_failure("its OpenGL 3.3 context could not compile the shaders or make the offscreen buffer");
+    else note_failure(nullptr);
     return false;
   }
+  g.failure.clear();
   SDL_GL_SetSwapInterval(0);  // the frame loop keeps its own 30 ms pace
   const GLubyte *r = glGetString(GL_RENDERER);
   g.renderer = r ? (const char *)r : "";

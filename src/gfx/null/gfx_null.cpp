@@ -103,6 +103,7 @@ int gfx_null_live_textures() { return st().textures.live(); }
 int gfx_null_live_meshes() { return st().meshes.live(); }
 
 const char *gfx_device_description() { return "null"; }
+const char *gfx_failure_cause() { return ""; }
 
 bool gfx_create() {
   if (st().fail_create) return false;

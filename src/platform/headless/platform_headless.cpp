@@ -133,6 +133,7 @@ void *plat_load_library(const char *name) {
   if (!st().sound_present || !name || strcmp(name, "ovda.so") != 0) return nullptr;
   return &library_tag;
 }
+const char *plat_library_error() { return ""; }
 void *plat_get_proc(void *library, const char *name) {
   if (library != &library_tag || !name) return nullptr;
   if (!strcmp(name, "DSinit")) return reinterpret_cast<void *>(&fake_DSinit);

@@ -1,12 +1,13 @@
 // The real platform body on SDL2.
 #include "platform/platform.h"
+#include "platform/places.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -145,15 +146,7 @@ bool warping_works() {
   return true;
 }
 
-std::string program_folder() {
-  char buf[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  std::string p(buf);
-  size_t slash = p.rfind('/');
-  return slash == std::string::npos ? "." : p.substr(0, slash);
-}
+std::string library_error;
 
 }  // namespace
 
@@ -335,12 +328,35 @@ void plat_message_box(const char *caption, const char *text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
 }
 
+#ifndef VOND_LIBDIR_FROM_BINDIR
+#define VOND_LIBDIR_FROM_BINDIR "../lib/vondpack"
+#endif
+
 void *plat_load_library(const char *name) {
+  library_error.clear();
   if (!name) return nullptr;
-  std::string beside = program_folder() + "/" + name;
-  void *lib = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-  return lib;
+  // Only these two folders: the library search path of the system is not asked, so
+  // another program's library of the same name is never picked up.
+  std::string own = program_folder();
+  const std::string places[] = {
+      own, std::filesystem::path(own + "/" VOND_LIBDIR_FROM_BINDIR).lexically_normal().string()};
+  std::string searched;
+  for (const std::string &folder : places) {
+    std::string path = folder + "/" + name;
+    if (access(path.c_str(), F_OK) != 0) {
+      searched += (searched.empty() ? "" : " nor in ") + folder;
+      continue;
+    }
+    if (void *lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return lib;
+    const char *why = dlerror();
+    library_error = std::string("cannot load the sound library: ") + (why ? why : path.c_str());
+    return nullptr;
+  }
+  library_error = std::string("the sound library ") + name + " is neither in " + searched +
+                  "; install the game again or rebuild it (cmake --build build)";
+  return nullptr;
 }
+const char *plat_library_error() { return library_error.c_str(); }
 void *plat_get_proc(void *library, const char *name) {
   return library && name ? dlsym(library, name) : nullptr;
 }

@@ -1,5 +1,6 @@
 // datagen — writes the game's models, textures, font, pictures and sounds into a vond
-// folder. Usage: datagen VOND_DIR [--sheets DIR]
+// folder. Usage: datagen VOND_DIR [--sheets DIR], or datagen --icons DIR for the
+// desktop icons.
 // The output depends on nothing but this program: two runs write the same bytes.
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,13 @@ int main(int argc, char **argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: datagen VOND_DIR [--sheets DIR]\n");
     return 2;
+  }
+  if (std::strcmp(argv[1], "--icons") == 0) {
+    if (argc != 3) {
+      std::fprintf(stderr, "usage: datagen --icons DIR\n");
+      return 2;
+    }
+    return gen::write_icons(argv[2]) ? 0 : 1;
   }
   auto t0 = std::chrono::steady_clock::now();
   gen::Out o;

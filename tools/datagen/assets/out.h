@@ -34,4 +34,6 @@ Image tile_tex(uint32_t seed, Col base, int kind);
 void gen_sounds(Out &o);
 void gen_briefing(Out &o);
 void draw_contact_sheets(const Out &o, const std::string &dir);
+// The desktop icon as PNG files in an icon theme's size folders under dir.
+bool write_icons(const std::string &dir);
 }  // namespace gen

@@ -395,7 +395,30 @@ void putf(std::vector<uint8_t> &out, float f) {
 
 }  // namespace
 
+#ifndef VOND_VERSION
+#define VOND_VERSION "0"
+#endif
+
 int main(int argc, char **argv) {
+  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+    std::printf(
+        "usage: vondmap SOURCE OUTPUT\n"
+        "Compiles a VONDpack level source into the game's files.\n"
+        "\n"
+        "  vondmap temp.map temp.bd1   block map (convex blocks) -> .bd1\n"
+        "  vondmap stem.pts stem.pd1   points and objectives -> .pd1 and .msg, checked\n"
+        "                              against temp.bd1 beside the output when it is there\n"
+        "  vondmap stem.txt stem.txt   briefing -> briefing file with CR LF line ends and\n"
+        "                              its map picture in ../briefing/\n"
+        "  --help, --version\n"
+        "\n"
+        "A level that cannot be played is refused with the file, line and reason.\n");
+    return 0;
+  }
+  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+    std::printf("vondmap %s\n", VOND_VERSION);
+    return 0;
+  }
   // Point sources (.pts) become the level's .pd1 and .msg (points.cpp).
   if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".pts") == 0) {
     // With the level's block map compiled beside the output, persons and routes are
@@ -414,7 +437,7 @@ int main(int argc, char **argv) {
   if (argc == 3 && std::strlen(argv[1]) > 4 && std::strcmp(argv[1] + std::strlen(argv[1]) - 4, ".txt") == 0)
     return run_briefing_compiler(argv[1], argv[2]);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: vondmap <source.map> <output.bd1>\n");
+    std::fprintf(stderr, "usage: vondmap <source.map|.pts|.txt> <output> (vondmap --help tells more)\n");
     return 2;
   }
   Source src;
