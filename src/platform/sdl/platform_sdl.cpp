@@ -2,6 +2,9 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -17,6 +20,10 @@ float cursor_x = 320, cursor_y = 240;  // in view pixels
 bool warp_allowed = true;  // false where the system ignores pointer warps (Wayland)
 bool captured = false;     // in a mission: relative motion, one count per view pixel
 int windowed_w = PLAT_VIEW_W, windowed_h = PLAT_VIEW_H;  // kept while full screen
+int windowed_x = 0, windowed_y = 0;
+// Full screen done by hand, as a window over the whole display: an X server without a
+// window manager (a kiosk, Xvfb) has nobody to grant the desktop full-screen request.
+bool covering_display = false;
 SDL_GameController *pad = nullptr;
 SDL_JoystickID pad_id = -1;
 
@@ -190,6 +197,26 @@ void set_captured(bool on) {
   }
 }
 
+// Whether a window manager that speaks the desktop standard runs on this X display
+// (true on any other system, where SDL's own full screen always works).
+bool window_manager_present() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display *d = info.info.x11.display;
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                  &count, &after, &data) == Success &&
+               type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
 void toggle_full_screen() { plat_set_full_screen(!plat_is_full_screen()); }
 
 }  // namespace
@@ -234,7 +261,8 @@ bool plat_create_window(const char *title, int full_screen, int scale, int width
   windowed_w = w;
   windowed_h = h;
   // Created as a window first, so that leaving full screen comes back to this size.
-  if (full_screen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  covering_display = false;
+  if (full_screen) plat_set_full_screen(true);
   warp_allowed = warping_works();
   captured = false;
   open_first_pad();
@@ -278,11 +306,28 @@ void plat_view_rect(int *x, int *y, int *w, int *h) {
 }
 
 bool plat_is_full_screen() {
-  return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return window && (covering_display || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void plat_set_full_screen(bool full) {
   if (!window || full == plat_is_full_screen()) return;
+  if (full && !window_manager_present()) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+    covering_display = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    return;
+  }
+  if (!full && covering_display) {
+    covering_display = false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowPosition(window, windowed_x, windowed_y);
+    SDL_SetWindowSize(window, windowed_w, windowed_h);
+    return;
+  }
   SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!full) SDL_SetWindowSize(window, windowed_w, windowed_h);
 }
