@@ -2,7 +2,6 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -198,22 +197,26 @@ void set_captured(bool on) {
 }
 
 // Whether a window manager that speaks the desktop standard runs on this X display
-// (true on any other system, where SDL's own full screen always works).
+// (true on any other system, where SDL's own full screen always works). Asked on a
+// connection of our own, so that SDL's and the GL driver's stay untouched.
 bool window_manager_present() {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-  Display *d = info.info.x11.display;
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (!driver || strcmp(driver, "x11") != 0) return true;
+  Display *d = XOpenDisplay(nullptr);
+  if (!d) return true;
+  bool found = false;
   Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char *data = nullptr;
-  bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
-                                  &count, &after, &data) == Success &&
-               type == XA_WINDOW && count == 1;
-  if (data) XFree(data);
+  if (check != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data) == Success &&
+            type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+  }
+  XCloseDisplay(d);
   return found;
 }
 
@@ -315,17 +318,21 @@ void plat_set_full_screen(bool full) {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
     SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+    // Without a window manager there is no frame to take away either.
     covering_display = true;
-    SDL_SetWindowBordered(window, SDL_FALSE);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
+    // Nor anybody to hand the focus back should the move have taken it.
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
     return;
   }
   if (!full && covering_display) {
     covering_display = false;
-    SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowPosition(window, windowed_x, windowed_y);
     SDL_SetWindowSize(window, windowed_w, windowed_h);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
     return;
   }
   SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
