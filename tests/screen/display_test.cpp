@@ -92,6 +92,7 @@ int distinct_colours(const Picture &p, int x0, int y0, int x1, int y1) {
 
 class Display : public ::testing::Test {
  protected:
+  Settings saved_settings{};
   static void SetUpTestSuite() {
     ASSERT_TRUE(plat_create_window("  VONDpack  ", 0, 1));
     ASSERT_TRUE(create_device());
@@ -104,7 +105,24 @@ class Display : public ::testing::Test {
     release_device();
     plat_destroy_window();
   }
+  void SetUp() override { saved_settings = settings; }
+  // The suites after this one start from a quiet title, as the program does.
   void TearDown() override {
+    settings = saved_settings;
+    release_block_map();
+    memset(humans, 0, sizeof humans);
+    memset(bullets, 0, sizeof bullets);
+    memset(particles, 0, sizeof particles);
+    memset(wall_splats, 0, sizeof wall_splats);
+    memset(projectiles, 0, sizeof projectiles);
+    memset(dropped_weapons, 0, sizeof dropped_weapons);
+    memset(placed_objects, 0, sizeof placed_objects);
+    clear_text_entries();
+    message_index = -1;
+    game_mode = MODE_TITLE;
+    mode_timer = 0;
+    player_index = -1;
+    zoom_on = 0;
     plat_capture_mouse(false);
     gfx_set_display(GFX_DISPLAY_CLASSIC, false);
     SDL_SetWindowSize((SDL_Window *)plat_native_window(), PLAT_VIEW_W, PLAT_VIEW_H);
