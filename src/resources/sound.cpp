@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "combat/camera.h"
+#include "base/settings.h"
+#include "base/view.h"
+#include "platform/ovda.h"
 #include "platform/platform.h"
-#include "resources/ovda.h"
-#include "shell/settings.h"
 
 namespace {
 void *library = nullptr;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/modes.h"
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace {
 

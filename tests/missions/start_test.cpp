@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "combat/camera.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -13,7 +13,7 @@
 #include "mission_fixture.h"
 #include "missions/objectives.h"
 #include "platform/platform.h"
-#include "shell/random.h"
+#include "player/camera.h"
 #include "world/block_map.h"
 #include "world/points.h"
 #include "world/points_fixture.h"

@@ -15,7 +15,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "combat/camera.h"
+#include "player/camera.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -23,6 +23,7 @@
 #include "gfx/gfx.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
+#include "missions/population.h"
 #include "platform/platform.h"
 #include "render/scene.h"
 #include "render/text.h"
@@ -31,8 +32,8 @@
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
 #include "shell/pad_input.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 
