@@ -97,6 +97,7 @@ class Display : public ::testing::Test {
   static void SetUpTestSuite() {
     ASSERT_TRUE(plat_create_window("  VONDpack  ", 0, 1));
     ASSERT_TRUE(create_device());
+    frame_draw_hooks = {set_frame_view, draw_scene};  // as init_game hands them over
     load_shared_meshes();
   }
   static void TearDownTestSuite() {
