@@ -18,6 +18,7 @@
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "resources/sound.h"
+#include "shell/demo.h"
 #include "shell/game_modes.h"
 #include "shell/pad_input.h"
 #include "shell/screenshot.h"
@@ -28,6 +29,7 @@ int32_t time_balance = 0;
 int32_t frames_this_second = 0;
 uint32_t fps_stamp = 0;
 uint32_t frames_drawn = 0;
+bool frame_pacing = true;
 
 enum { FRAME_MS = 30 };
 
@@ -71,6 +73,7 @@ void take_screenshot() {
 }  // namespace
 
 int vond_main() {
+  if (demo_options.mode == DEMO_PLAY || demo_options.mode == DEMO_TIME) return run_demo_program() == 0 ? 1 : 2;
   if (!read_settings("config.dat")) {
     show_error("error", "config vond open failed");
     return 0;
@@ -110,10 +113,15 @@ bool init_game() {
   }
   scan_addons();
   sort_addons();
-  show_addon_list = 0;
-  other_list_scroll = 0;
   plat_show_cursor(false);
   plat_time_begin_period(1);
+  start_title();
+  return true;
+}
+
+void start_title() {
+  show_addon_list = 0;
+  other_list_scroll = 0;
   clear_text_entries();
   hud_style = 0;
   show_own_body = 0;
@@ -130,7 +138,6 @@ bool init_game() {
   camera_yaw = -2.0245814f;
   camera_pitch = 0.2094395f;
   camera_roll = 0.0f;
-  return true;
 }
 
 void run_message_loop() {
@@ -161,7 +168,8 @@ void shutdown_game() {
 
 void run_frame() {
   snapshot_keyboard();
-  apply_pad();
+  apply_pad();  // before a recording takes the frame's input
+  demo_after_input();
   plat_capture_mouse(game_mode == MODE_MISSION);
   keep_full_screen_choice();
   run_mode_work();
@@ -172,8 +180,9 @@ void run_frame() {
     frames_drawn++;
   }
   if (key_pressed(VK_SCREENSHOT)) take_screenshot();
-  pace_frame();
+  if (frame_pacing) pace_frame();
   count_fps();
+  demo_end_of_frame();
 }
 
 void pace_frame() {

@@ -11,16 +11,6 @@ static float f_atan2(float y, float x) { return (float)std::atan2((double)y, (do
 static float f_sin(float x) { return (float)std::sin((double)x); }
 static float f_cos(float x) { return (float)std::cos((double)x); }
 
-float vec3_length(const Vec3 &v) { return f_sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-void vec3_normalize(Vec3 *v) {
-  float len = vec3_length(*v);
-  if (len == 0.0f) return;
-  v->x /= len;
-  v->y /= len;
-  v->z /= len;
-}
-
 float vec3_angle(const Vec3 &a, const Vec3 &b) {
   float d = vec3_dot(a, b);
   // Rounding can push the dot product of two unit vectors just past +-1; such pairs
