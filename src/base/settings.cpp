@@ -1,6 +1,11 @@
 #include "base/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -22,8 +27,43 @@ const uint8_t KeyCodeTable[KEY_CODE_COUNT] = {
 uint8_t key_state[256];
 uint8_t prev_key_state[256];
 
+namespace {
+std::string settings_file;
+}
+
+int pad_binding(int action) {
+  if (action < 0 || action >= PAD_ACTION_COUNT) return PAD_NONE;
+  int v = settings.pad_bindings[action];
+  if (v == PAD_DEFAULT) return pad_default_bindings[action];
+  return v < PAD_INPUT_COUNT ? v : PAD_NONE;
+}
+
+int stored_window_width() { return settings.window_w[0] | settings.window_w[1] << 8; }
+int stored_window_height() { return settings.window_h[0] | settings.window_h[1] << 8; }
+void store_window_size(int w, int h) {
+  if (w < 0 || w > 65535 || h < 0 || h > 65535) w = h = 0;
+  settings.window_w[0] = (uint8_t)w;
+  settings.window_w[1] = (uint8_t)(w >> 8);
+  settings.window_h[0] = (uint8_t)h;
+  settings.window_h[1] = (uint8_t)(h >> 8);
+}
+
+bool write_settings() {
+  if (settings_file.empty()) return false;
+  std::string temp = settings_file + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = write(fd, &settings, SETTINGS_SIZE) == SETTINGS_SIZE;
+  ok = fchmod(fd, 0644) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (ok && rename(temp.c_str(), settings_file.c_str()) == 0) return true;
+  unlink(temp.c_str());
+  return false;
+}
+
 bool read_settings(const char *path) {
   memset(&settings, 0, sizeof settings);
+  settings_file = path;
   FILE *f = plat_fopen(path, "rb");
   if (!f) return false;
   size_t n = fread(&settings, 1, SETTINGS_SIZE, f);

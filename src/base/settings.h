@@ -16,18 +16,52 @@ struct Settings {
   uint8_t invert_mouse;       // 23
   uint8_t frame_skip;         // 24
   uint8_t crosshair_style;    // 25
-  uint8_t window_scale;       // 26: our own addition, 0 or 1 = 1x
-  uint8_t unused[20];         // 27..46
+  uint8_t window_scale;       // 26: our own addition; 0 = the largest that fits
+  // 27..46 are unused by the original file; ours from here on.
+  uint8_t display_mode;       // 27: DisplayMode
+  uint8_t wide;               // 28: 3-D fills a window wider than 4:3
+  uint8_t window_w[2];        // 29..30: last window size, little-endian; 0 = none kept
+  uint8_t window_h[2];        // 31..32
+  uint8_t pad_bindings[8];    // 33..40: PadAction -> PadInput (0 = default, 255 = none)
+  uint8_t unused[6];          // 41..46
 };
 static_assert(sizeof(Settings) == 47, "config.dat is 47 bytes");
 
 enum { SETTINGS_SIZE = 47, KEY_CODE_COUNT = 75 };
+
+// 0 picks sharp on a hardware graphics driver and classic on a software renderer.
+enum DisplayMode { DISPLAY_AUTO = 0, DISPLAY_CLASSIC = 1, DISPLAY_SHARP = 2 };
+
+// Game-controller bindings: what each action is bound to. The inputs are SDL's
+// game-controller buttons plus one, then the two triggers.
+enum PadAction {
+  PAD_FIRE, PAD_ZOOM, PAD_JUMP, PAD_RELOAD, PAD_SWITCH_WEAPON, PAD_FIRE_MODE, PAD_DROP_WEAPON,
+  PAD_WALK_SLOW, PAD_ACTION_COUNT
+};
+enum PadInput {
+  PAD_DEFAULT = 0, PAD_A = 1, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_GUIDE, PAD_START,
+  PAD_LEFT_STICK, PAD_RIGHT_STICK, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER,
+  PAD_DPAD_UP, PAD_DPAD_DOWN, PAD_DPAD_LEFT, PAD_DPAD_RIGHT,
+  PAD_LEFT_TRIGGER = 22, PAD_RIGHT_TRIGGER = 23, PAD_INPUT_COUNT = 24, PAD_NONE = 255
+};
+inline constexpr uint8_t pad_default_bindings[PAD_ACTION_COUNT] = {
+  PAD_RIGHT_TRIGGER, PAD_LEFT_TRIGGER, PAD_A, PAD_X, PAD_Y, PAD_B, PAD_RIGHT_SHOULDER, PAD_LEFT_SHOULDER,
+};
+// The input an action is bound to, the default filled in; PAD_NONE when unbound.
+int pad_binding(int action);
+
+int stored_window_width();
+int stored_window_height();
+void store_window_size(int w, int h);
 
 extern Settings settings;
 extern const uint8_t KeyCodeTable[KEY_CODE_COUNT];
 
 // Reads up to 47 bytes; missing bytes stay 0. False when the file cannot be opened.
 bool read_settings(const char *path);
+// Writes the 47 bytes back to the file last read, through a temporary file renamed over
+// it. False when that fails (the game carries on with what it has).
+bool write_settings();
 
 // Keyboard snapshot, bit 7 = down, indexed by virtual-key code.
 extern uint8_t key_state[256];

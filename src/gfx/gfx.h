@@ -4,6 +4,7 @@
 // Objects are handed out as small positive handles; 0 means none.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // --- Maths with D3DX's conventions: left-handed, row vectors (v' = v * M) -------------
 
@@ -71,6 +72,24 @@ const char *gfx_device_description();
 const char *gfx_failure_cause();  // the renderer's name, for figures and reports
 // The back buffer as 640 x 480 ARGB values, top row first; false without a device.
 bool gfx_read_back_buffer(uint32_t *argb_out);
+
+// --- Display: how the 640 x 480 picture meets the real window ----------------------
+
+// Classic draws everything at 640 x 480 and scales the finished picture into the window.
+// Sharp draws the 3-D scene at the window's real resolution and the screen-vertex
+// drawing (given in 640 x 480 coordinates) scaled on top of it. Wide lets the 3-D view
+// fill a window wider than 4:3, its vertical field of view kept, while the screen-vertex
+// drawing stays in the centred 4:3 area.
+enum GfxDisplayMode { GFX_DISPLAY_CLASSIC = 0, GFX_DISPLAY_SHARP = 1 };
+void gfx_set_display(int mode, bool wide);
+bool gfx_software_renderer();  // a software rasteriser such as Mesa's llvmpipe
+// Where the screen-vertex drawing that follows sits in a wide window: the centred 4:3
+// area, or held to the window's left or right edge (the HUD's panels).
+enum GfxAnchor { GFX_ANCHOR_CENTRE = 0, GFX_ANCHOR_LEFT = 1, GFX_ANCHOR_RIGHT = 2 };
+void gfx_set_screen_anchor(int anchor);
+// The picture as the window shows it (bars included), at the drawing area's real size,
+// ARGB top row first; false without a device.
+bool gfx_read_picture(std::vector<uint32_t> *argb, int *width, int *height);
 
 // --- States -----------------------------------------------------------------------------
 

@@ -5,15 +5,30 @@
 #include <cstdint>
 #include <cstdio>
 
-// Window. The game always sees a 640 x 480 client area; the real window may be larger
-// (integer scale in a window, letterboxed in full screen) and maps back to it.
+// Window. The game always sees a 640 x 480 client area; the real window may be any size
+// (the picture fits it with its 4:3 shape kept) and maps back to it.
 constexpr int PLAT_VIEW_W = 640, PLAT_VIEW_H = 480;
-bool plat_create_window(const char *title, int full_screen, int scale);
+// A resizable window of width x height when both are given, else of scale x 640 x 480;
+// either is capped to what fits the desktop's usable area with room for the frame, and
+// scale 0 asks for the largest whole multiple that fits.
+bool plat_create_window(const char *title, int full_screen, int scale, int width = 0, int height = 0);
 void plat_destroy_window();
 bool plat_has_window();
 void *plat_native_window();  // the SDL_Window of the real body; null headless
 // Real window drawing-area size and where the 640 x 480 view lands inside it.
 void plat_view_rect(int *x, int *y, int *w, int *h);
+void plat_drawable_size(int *w, int *h);
+// Desktop full screen (no mode change) or the window; Alt+Enter switches it too.
+bool plat_is_full_screen();
+void plat_set_full_screen(bool full);
+// The window's size in a window (kept while full screen), in desktop points.
+void plat_window_size(int *w, int *h);
+
+// Where a window size fits: the largest whole multiple of 640 x 480 inside a usable
+// desktop area with room for a window frame (at least 1), and the 4:3 rectangle the
+// view takes in a drawing area (a whole multiple when one fills it, else scaled).
+int plat_largest_scale(int usable_w, int usable_h);
+void plat_fit_view(int area_w, int area_h, int *x, int *y, int *w, int *h);
 
 // Event pump. Returns PLAT_NO_MESSAGE when nothing is waiting, PLAT_MESSAGE when one
 // message was handled, PLAT_DESTROY when the window was closed.
@@ -42,6 +57,23 @@ bool plat_script_set_cursor(int x, int y);
 void plat_get_cursor(int *x, int *y);
 void plat_set_cursor(int x, int y);
 void plat_show_cursor(bool show);
+// In a mission the pointer is captured: hidden, held in the window and read as relative
+// motion, one mouse count per view pixel whatever the window's size. Released again in
+// the menus and whenever the window loses the focus.
+void plat_capture_mouse(bool captured);
+
+// The first game controller attached (hot-plugged ones too), as SDL's game-controller
+// layout: sticks -1..1 (y down), triggers 0..1, one bit per button (SDL's order).
+enum PlatPadAxis {
+  PLAT_PAD_LEFT_X, PLAT_PAD_LEFT_Y, PLAT_PAD_RIGHT_X, PLAT_PAD_RIGHT_Y,
+  PLAT_PAD_LEFT_TRIGGER, PLAT_PAD_RIGHT_TRIGGER, PLAT_PAD_AXES
+};
+struct PlatPad {
+  bool present;
+  float axis[PLAT_PAD_AXES];
+  uint32_t buttons;
+};
+void plat_get_pad(PlatPad *pad);
 
 // Milliseconds since some fixed moment; wraps like a 32-bit counter.
 uint32_t plat_time_ms();

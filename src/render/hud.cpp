@@ -52,9 +52,14 @@ int weapon_of(const Human &h, int slot) {
   return w >= 0 && w < WEAPON_COUNT ? w : 0;
 }
 
+// In a wide window the panels keep to the window's edges, the left one and its figures
+// to the left, the right one to the right.
 void draw_panels(const Human &h, int w, uint32_t health) {
-  for (const PanelLine &line : panel_lines)
+  for (const PanelLine &line : panel_lines) {
+    gfx_set_screen_anchor(line.x < 320 ? GFX_ANCHOR_LEFT : GFX_ANCHOR_RIGHT);
     draw_text(line.bytes, TEXTURE_FONT, line.x, line.y, 32, 32, argb(150, 255, 255, 255));
+  }
+  gfx_set_screen_anchor(GFX_ANCHOR_LEFT);
 
   // The magazine symbol, the rounds in it, then the spare symbol and the spare rounds.
   int slot = h.slot == 1 ? 1 : 0;
@@ -64,7 +69,9 @@ void draw_panels(const Human &h, int w, uint32_t health) {
 
   draw_text("State", TEXTURE_FONT, 23, 435, 18, 24, health);
   draw_text_centred(status_word(h.health), TEXTURE_FONT, 120, 270, 435, 18, 24, health);
+  gfx_set_screen_anchor(GFX_ANCHOR_RIGHT);
   draw_text(weapon_names[w], TEXTURE_FONT, 394, 386, 16, 20, WHITE);
+  gfx_set_screen_anchor(GFX_ANCHOR_CENTRE);
 }
 
 void draw_frame_lines(int w, uint32_t health) {
@@ -153,6 +160,8 @@ void draw_reticle(const Human &h, int w) {
 // The carried weapons in a view of their own: the other one small, lying on its side at
 // the lower right, and the one in hand turning slowly in front of it.
 void draw_weapon_view(const Human &h, int w) {
+  // The weapons turn in the right panel, wherever a wide window puts it.
+  gfx_set_screen_anchor(GFX_ANCHOR_RIGHT);
   gfx_set_vertex_format(GFX_FORMAT_PDT);
   gfx_clear(GFX_CLEAR_ZBUFFER, 0, 1.0f);
   GfxMatrix view, projection;
@@ -175,6 +184,7 @@ void draw_weapon_view(const Human &h, int w) {
     float yaw = (float)(frame_counter % 180) * 2.0f * 0.01745329f;
     draw_mesh(1.1f, -1.2f, 2.5f, 0.0f, yaw, 0.0f, (float)s.model_scale * 0.01f, s.model_texture, s.model_mesh);
   }
+  gfx_set_screen_anchor(GFX_ANCHOR_CENTRE);
   gfx_set_vertex_format(GFX_FORMAT_SCREEN);
 }
 

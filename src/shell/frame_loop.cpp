@@ -11,6 +11,7 @@
 #include "missions/catalogue.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
+#include "gfx/gfx.h"
 #include "player/camera.h"
 #include "render/scene.h"
 #include "render/text.h"
@@ -19,6 +20,8 @@
 #include "resources/sound.h"
 #include "shell/demo.h"
 #include "shell/game_modes.h"
+#include "shell/pad_input.h"
+#include "shell/screenshot.h"
 #include "world/block_map.h"
 
 uint32_t last_frame_end = 0;
@@ -29,6 +32,45 @@ uint32_t frames_drawn = 0;
 bool frame_pacing = true;
 
 enum { FRAME_MS = 30 };
+
+namespace {
+
+int opened_w = 0, opened_h = 0;  // the window's size at the start, to see a resize
+
+// The display choice of config.dat; sharp unless the renderer is a software one.
+void apply_display_settings() {
+  bool sharp = settings.display_mode == DISPLAY_SHARP ||
+               (settings.display_mode == DISPLAY_AUTO && !gfx_software_renderer());
+  gfx_set_display(sharp ? GFX_DISPLAY_SHARP : GFX_DISPLAY_CLASSIC, settings.wide != 0);
+}
+
+// Alt+Enter's choice is kept for the next start as soon as it is made.
+void keep_full_screen_choice() {
+  static int last = -1;
+  int full = plat_is_full_screen() ? 1 : 0;
+  if (last >= 0 && full != last) {
+    settings.full_screen = (uint8_t)full;
+    write_settings();
+  }
+  last = full;
+}
+
+void keep_window_size() {
+  int w, h;
+  plat_window_size(&w, &h);
+  if (opened_w <= 0 || (w == opened_w && h == opened_h)) return;
+  store_window_size(w, h);
+  write_settings();
+}
+
+void take_screenshot() {
+  std::string path = save_screenshot(screenshot_folder());
+  if (path.empty()) show_text(10, 10, 10, 14, "screenshot failed", 255, 80, 80);
+  else show_text(10, 10, 10, 14, "screenshot saved", 255, 255, 255);
+  if (!path.empty()) fprintf(stderr, "screenshot: %s\n", path.c_str());
+}
+
+}  // namespace
 
 int vond_main(const char *config_path) {
   if (demo_options.mode == DEMO_PLAY || demo_options.mode == DEMO_TIME)
@@ -45,8 +87,10 @@ int vond_main(const char *config_path) {
 }
 
 bool create_main_window(int) {
-  int scale = settings.window_scale > 1 ? settings.window_scale : 1;
-  return plat_create_window("  VONDpack  ", settings.full_screen, scale);
+  bool ok = plat_create_window("  VONDpack  ", settings.full_screen, settings.window_scale,
+                               stored_window_width(), stored_window_height());
+  plat_window_size(&opened_w, &opened_h);
+  return ok;
 }
 
 bool init_game() {
@@ -61,6 +105,7 @@ bool init_game() {
     release_device();
     return false;
   }
+  apply_display_settings();
   create_font(0, 18);
   load_shared_meshes();
   if (settings.sound_enabled) {
@@ -110,6 +155,8 @@ void run_message_loop() {
 }
 
 void shutdown_game() {
+  keep_window_size();
+  plat_capture_mouse(false);
   plat_time_end_period(1);
   plat_show_cursor(true);
   if (settings.sound_enabled) stop_sound_library();
@@ -122,7 +169,10 @@ void shutdown_game() {
 
 void run_frame() {
   snapshot_keyboard();
+  apply_pad();  // before a recording takes the frame's input
   demo_after_input();
+  plat_capture_mouse(game_mode == MODE_MISSION);
+  keep_full_screen_choice();
   run_mode_work();
   age_text_entries();
   end_of_frame();
@@ -130,6 +180,7 @@ void run_frame() {
     draw_frame();
     frames_drawn++;
   }
+  if (key_pressed(VK_SCREENSHOT)) take_screenshot();
   if (frame_pacing) pace_frame();
   count_fps();
   demo_end_of_frame();

@@ -44,6 +44,29 @@ read -r -a b <<<"$bytes"
 [ "${b[5]}" = 50 ] || fail "backward changed to ${b[5]}"
 "$tool" | grep -Eq "^fire +none" || fail "an unbound key is not shown as none"
 
+# The display and controller settings, in words and in bytes 26..40.
+shown=$("$tool")
+for line in "window_scale +auto" "display_mode +auto" "wide +off" "window_size +none" \
+            "pad_fire +RightTrigger \(default\)" "pad_jump +A \(default\)"; do
+  grep -Eq "^$line" <<<"$shown" || fail "default lacks '$line'"
+done
+"$tool" set display_mode sharp >/dev/null || fail "set display_mode sharp"
+"$tool" set wide on >/dev/null || fail "set wide on"
+"$tool" set pad_jump LB >/dev/null || fail "set pad_jump LB"
+"$tool" set pad_reload none >/dev/null || fail "set pad_reload none"
+"$tool" set window_scale 3 >/dev/null || fail "set window_scale 3"
+read -r -a b <<<"$(od -An -tu1 -v config.dat | tr -s ' \n' ' ')"
+[ "${b[26]}" = 3 ] || fail "window_scale byte is ${b[26]}"
+[ "${b[27]}" = 2 ] || fail "display_mode byte is ${b[27]}"
+[ "${b[28]}" = 1 ] || fail "wide byte is ${b[28]}"
+[ "${b[35]}" = 10 ] || fail "pad_jump byte is ${b[35]}, not 10 (LeftShoulder)"
+[ "${b[36]}" = 255 ] || fail "pad_reload byte is ${b[36]}"
+"$tool" | grep -Eq "^pad_reload +none" || fail "an unbound controller action is not shown as none"
+if "$tool" set display_mode blurry 2>/dev/null; then fail "display_mode blurry was taken"; fi
+if "$tool" set pad_fire Z 2>/dev/null; then fail "pad_fire Z was taken"; fi
+"$tool" set display_mode auto >/dev/null
+"$tool" set wide off >/dev/null
+
 # Bad input: message on stderr, non-zero exit, file untouched, no stray temporary file.
 before=$(md5sum config.dat)
 for args in "set nosuch 1" "set forward NoSuchKey" "set sensitivity 256" "set sensitivity -1" \

@@ -57,7 +57,15 @@ const Alias key_aliases[] = {
   {"Num*", 70}, {"Num/", 71}, {"Num+", 72}, {"Num-", 73}, {"Num.", 74},
 };
 
-enum Kind { KEY, NUMBER, SWITCH, CROSSHAIR, SCALE };
+enum Kind { KEY, NUMBER, SWITCH, CROSSHAIR, SCALE, DISPLAY, WINDOW_SIZE, PAD };
+
+// Controller inputs by PadInput value (SDL's game-controller buttons plus one, then the
+// triggers); empty names are not used.
+const char *const pad_names[PAD_INPUT_COUNT] = {
+  "", "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick",
+  "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight",
+  "Misc1", "Paddle1", "Paddle2", "Paddle3", "Paddle4", "Touchpad", "LeftTrigger", "RightTrigger",
+};
 
 struct Field {
   const char *name;
@@ -94,6 +102,17 @@ const Field fields[] = {
   {"frame_skip", 24, SWITCH, "frame_skip"},
   {"crosshair", 25, CROSSHAIR, "crosshair_style"},
   {"window_scale", 26, SCALE, "window_scale"},
+  {"display_mode", 27, DISPLAY, "display"},
+  {"wide", 28, SWITCH, "wide_screen"},
+  {"window_size", 29, WINDOW_SIZE, "window_size"},
+  {"pad_fire", 33, PAD, "pad_fire"},
+  {"pad_zoom", 34, PAD, "pad_zoom"},
+  {"pad_jump", 35, PAD, "pad_jump"},
+  {"pad_reload", 36, PAD, "pad_reload"},
+  {"pad_switch_weapon", 37, PAD, "pad_switch_weapon"},
+  {"pad_fire_mode", 38, PAD, "pad_fire_mode"},
+  {"pad_drop_weapon", 39, PAD, "pad_drop_weapon"},
+  {"pad_walk_slow", 40, PAD, "pad_walk_slow"},
 };
 
 // Letters compare without case, and '-' counts as '_'.
@@ -139,8 +158,21 @@ int parse_switch(const char *text) {
   return -1;
 }
 
-std::string describe(const Field &f, uint8_t v) {
+// Controller input of a name, 255 for "none", 0 for "default", -1 when unknown.
+int find_pad_input(const char *name) {
+  if (same_name(name, "none")) return PAD_NONE;
+  if (same_name(name, "default")) return PAD_DEFAULT;
+  for (int i = 1; i < PAD_INPUT_COUNT; i++)
+    if (*pad_names[i] && same_name(name, pad_names[i])) return i;
+  for (const Alias &a : {Alias{"LT", PAD_LEFT_TRIGGER}, Alias{"RT", PAD_RIGHT_TRIGGER},
+                         Alias{"LB", PAD_LEFT_SHOULDER}, Alias{"RB", PAD_RIGHT_SHOULDER}})
+    if (same_name(name, a.name)) return a.index;
+  return -1;
+}
+
+std::string describe(const Field &f, const uint8_t *b) {
   char buf[96];
+  const uint8_t v = b[f.byte];
   switch (f.kind) {
     case KEY:
       if (v < KEY_CODE_COUNT) return key_names[v];
@@ -160,8 +192,29 @@ std::string describe(const Field &f, uint8_t v) {
       snprintf(buf, sizeof buf, "none (%d)", v);
       return buf;
     case SCALE:
-      snprintf(buf, sizeof buf, "%d", v > 1 ? v : 1);
+      if (v == 0) return "auto (the largest that fits the desktop)";
+      snprintf(buf, sizeof buf, "%d", v);
       return buf;
+    case DISPLAY:
+      if (v == DISPLAY_CLASSIC) return "classic";
+      if (v == DISPLAY_SHARP) return "sharp";
+      if (v == DISPLAY_AUTO) return "auto (sharp, classic on a software renderer)";
+      snprintf(buf, sizeof buf, "auto (%d)", v);
+      return buf;
+    case WINDOW_SIZE: {
+      int w = b[29] | b[30] << 8, h = b[31] | b[32] << 8;
+      if (!w || !h) return "none (from window_scale)";
+      snprintf(buf, sizeof buf, "%dx%d", w, h);
+      return buf;
+    }
+    case PAD: {
+      int input = v == PAD_DEFAULT ? pad_default_bindings[f.byte - 33] : v;
+      if (input <= 0 || input >= PAD_INPUT_COUNT || !*pad_names[input]) {
+        snprintf(buf, sizeof buf, "none (%d)", v);
+        return buf;
+      }
+      return v == PAD_DEFAULT ? std::string(pad_names[input]) + " (default)" : pad_names[input];
+    }
   }
   return "";
 }
@@ -222,7 +275,9 @@ void default_config(uint8_t b[SETTINGS_SIZE]) {
   b[20] = 1;   // sound
   b[21] = 1;   // blood
   b[25] = 0;   // glyph crosshair
-  b[26] = 1;   // window scale
+  b[26] = 0;   // window scale: the largest that fits
+  b[27] = DISPLAY_AUTO;
+  b[28] = 0;   // 4:3
 }
 
 int show() {
@@ -234,7 +289,7 @@ int show() {
   else if (size > SETTINGS_SIZE)
     printf("# %s is longer than %d bytes; the game reads only the first %d\n", config_file.c_str(),
            SETTINGS_SIZE, SETTINGS_SIZE);
-  for (const Field &f : fields) printf("%-14s %s\n", f.name, describe(f, b[f.byte]).c_str());
+  for (const Field &f : fields) printf("%-17s %s\n", f.name, describe(f, b).c_str());
   return 0;
 }
 
@@ -259,7 +314,22 @@ int set(const char *name, const char *value) {
       else v = parse_number(value, 0, 2);
       expected = "glyph, line or none";
       break;
-    case SCALE: v = parse_number(value, 1, 8); expected = "a number from 1 to 8"; break;
+    case SCALE:
+      v = same_name(value, "auto") ? 0 : parse_number(value, 0, 8);
+      expected = "auto or a number from 1 to 8";
+      break;
+    case DISPLAY:
+      if (same_name(value, "classic")) v = DISPLAY_CLASSIC;
+      else if (same_name(value, "sharp")) v = DISPLAY_SHARP;
+      else if (same_name(value, "auto")) v = DISPLAY_AUTO;
+      expected = "classic, sharp or auto";
+      break;
+    case WINDOW_SIZE:
+      // The game keeps this itself; it can only be forgotten.
+      if (same_name(value, "none")) v = 0;
+      expected = "none (the game keeps the size the window had)";
+      break;
+    case PAD: v = find_pad_input(value); expected = "a controller input (see \"vondconfig pad\"), default or none"; break;
   }
   if (v < 0) {
     fprintf(stderr, "vondconfig: bad value \"%s\" for %s: expected %s\n", value, f->name, expected);
@@ -269,8 +339,10 @@ int set(const char *name, const char *value) {
   long size;
   if (!read_config(b, &size)) return 1;
   b[f->byte] = (uint8_t)v;
+  // A size kept by the game would otherwise win over a scale asked for here.
+  if (f->kind == WINDOW_SIZE || f->kind == SCALE) memset(b + 29, 0, 4);
   if (!write_config(b)) return 1;
-  printf("%-14s %s\n", f->name, describe(*f, b[f->byte]).c_str());
+  printf("%-17s %s\n", f->name, describe(*f, b).c_str());
   return 0;
 }
 
@@ -284,6 +356,7 @@ void usage(FILE *out) {
           "       vondconfig set NAME VALUE   change one setting, e.g. set forward W,\n"
           "                                   set sensitivity 40, set fullscreen on\n"
           "       vondconfig keys             list the key names\n"
+          "       vondconfig pad              list the controller input names\n"
           "       vondconfig --path           say which config.dat the game uses\n"
           "       vondconfig --version        show the version\n"
           "\n"
@@ -356,6 +429,12 @@ int main(int argc, char **argv) {
     return write_config(b) ? 0 : 1;
   }
   if (argc == 4 && !strcmp(argv[1], "set")) return set(argv[2], argv[3]);
+  if (argc == 2 && !strcmp(argv[1], "pad")) {
+    for (int i = 1; i < PAD_INPUT_COUNT; i++)
+      if (*pad_names[i]) printf("%s\n", pad_names[i]);
+    printf("default\nnone\n");
+    return 0;
+  }
   usage(stderr);
   return 2;
 }

@@ -1,5 +1,6 @@
-// The graphics body on OpenGL 3.3 core. The game draws into a 640 x 480 offscreen
-// buffer with depth, which is scaled into the window at present. One shader pair does
+// The graphics body on OpenGL 3.3 core. The game draws into an offscreen buffer with
+// depth (640 x 480 in the classic display, the window's real size when sharp), which is
+// put into the window at present. One shader pair does
 // the fixed-function work the game relies on: the three transforms with left-handed
 // row-vector matrices and 0..1 depth, diffuse x texture, alpha test, source-alpha
 // blending, linear vertex fog and pre-transformed screen vertices.
@@ -83,6 +84,9 @@ uniform mat4 u_wvp;          // world x view x projection, uploaded row-major as
 uniform vec4 u_eye_depth;    // the column of world x view that gives the eye-space depth
 uniform int u_screen;        // 1: x, y in pixels from the top left, z 0..1
 uniform vec2 u_pixel_offset;
+uniform vec4 u_screen_map;   // 640 x 480 coordinates to target pixels: scale, origin
+uniform vec2 u_target_half;  // half the target's size in pixels
+uniform vec2 u_edges;        // wide: x at or past 0 and 640 goes to these; else (1, 0)
 uniform int u_fog;
 uniform vec2 u_fog_range;    // start, end
 out vec4 v_diffuse;
@@ -90,8 +94,12 @@ out vec2 v_uv;
 out float v_fog;
 void main() {
   if (u_screen != 0) {
-    vec2 p = a_position.xy + u_pixel_offset;
-    gl_Position = vec4(p.x / 320.0 - 1.0, 1.0 - p.y / 240.0, a_position.z * 2.0 - 1.0, 1.0);
+    vec2 p = (a_position.xy + u_pixel_offset) * u_screen_map.xy + u_screen_map.zw;
+    if (u_edges.x <= u_edges.y) {
+      if (a_position.x <= 0.0) p.x = u_edges.x;
+      else if (a_position.x >= 639.0) p.x = u_edges.y;
+    }
+    gl_Position = vec4(p.x / u_target_half.x - 1.0, 1.0 - p.y / u_target_half.y, a_position.z * 2.0 - 1.0, 1.0);
     v_fog = 1.0;
   } else {
     vec4 p = vec4(a_position.xyz, 1.0);
@@ -155,17 +163,21 @@ struct LineTexture {
 };
 
 struct GlFont {
+  int height = 0;         // asked for, in view pixels
+  int opened_height = 0;  // the cell height the TTF font was opened for
   TTF_Font *font = nullptr;
   std::unordered_map<std::string, LineTexture> lines;
 };
 
 struct Uniforms {
   GLint wvp, eye_depth, screen, pixel_offset, fog, fog_range, texture, has_texture, fog_colour;
+  GLint screen_map, target_half, edges;
 };
 
 // What a program last received, so that a draw sends only what changed.
 struct UniformValues {
   float wvp[16], eye_depth[4], pixel_offset[2], fog_range[2], fog_colour[3];
+  float screen_map[4], target_half[2], edges[2];
   int screen, fog, has_texture;
 };
 
@@ -178,6 +190,15 @@ struct GlState {
   SDL_GLContext context = nullptr;
   bool created = false;
   GLuint program = 0, vao = 0, stream = 0, fbo = 0, colour = 0, depth = 0;
+  // The display: the offscreen target's size, where the 640 x 480 screen coordinates
+  // land in it (rect), and where the target goes in the window (dest, top-left origin).
+  int display_mode = GFX_DISPLAY_CLASSIC;
+  bool wide = false;
+  int anchor = GFX_ANCHOR_CENTRE;
+  bool snap_edges = false;  // the draw under way spans the full width of a wide view
+  int tw = PLAT_VIEW_W, th = PLAT_VIEW_H;
+  int rx = 0, ry = 0, rw = PLAT_VIEW_W, rh = PLAT_VIEW_H;
+  int dx = 0, dy = 0, dw = PLAT_VIEW_W, dh = PLAT_VIEW_H;
   GLuint programs[2] = {};   // PROGRAM_SOLID, PROGRAM_CUT; program is the one in use
   Uniforms u{};              // of the program in use
   Uniforms program_u[2]{};
@@ -254,6 +275,9 @@ GLuint link_program(int cut, Uniforms *u) {
   u->texture = glGetUniformLocation(program, "u_texture");
   u->has_texture = glGetUniformLocation(program, "u_has_texture");
   u->fog_colour = glGetUniformLocation(program, "u_fog_colour");
+  u->screen_map = glGetUniformLocation(program, "u_screen_map");
+  u->target_half = glGetUniformLocation(program, "u_target_half");
+  u->edges = glGetUniformLocation(program, "u_edges");
   glUseProgram(program);
   glUniform1i(u->texture, 0);
   return program;
@@ -271,35 +295,108 @@ bool build_program() {
   return true;
 }
 
+// The target's size and places for the current window and display choice.
+struct Layout {
+  int tw, th, rx, ry, rw, rh, dx, dy, dw, dh;
+};
+
+Layout plan_layout() {
+  int ww, wh, vx, vy, vw, vh;
+  plat_drawable_size(&ww, &wh);
+  plat_view_rect(&vx, &vy, &vw, &vh);
+  bool wider = g.wide && (int64_t)ww * 3 > (int64_t)wh * 4 + 2;
+  Layout l{};
+  if (g.display_mode == GFX_DISPLAY_SHARP) {
+    if (wider) l = {ww, wh, vx, vy, vw, vh, 0, 0, ww, wh};
+    else l = {vw, vh, 0, 0, vw, vh, vx, vy, vw, vh};
+  } else if (wider) {
+    // 480 rows as always, as many columns as the window's shape asks for.
+    int tw = (int)(((int64_t)PLAT_VIEW_H * ww + wh / 2) / wh);
+    if (tw > 4096) tw = 4096;
+    l = {tw, PLAT_VIEW_H, (tw - PLAT_VIEW_W) / 2, 0, PLAT_VIEW_W, PLAT_VIEW_H, 0, 0, ww, wh};
+  } else {
+    l = {PLAT_VIEW_W, PLAT_VIEW_H, 0, 0, PLAT_VIEW_W, PLAT_VIEW_H, vx, vy, vw, vh};
+  }
+  if (l.tw > 8192) l.tw = 8192;
+  if (l.th > 8192) l.th = 8192;
+  return l;
+}
+
+void free_back_buffer() {
+  if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
+  if (g.depth) glDeleteRenderbuffers(1, &g.depth);
+  if (g.colour) glDeleteTextures(1, &g.colour);
+  g.fbo = g.depth = g.colour = 0;
+}
+
 bool build_back_buffer() {
+  Layout l = plan_layout();
+  free_back_buffer();
+  g.tw = l.tw; g.th = l.th;
+  g.rx = l.rx; g.ry = l.ry; g.rw = l.rw; g.rh = l.rh;
+  g.dx = l.dx; g.dy = l.dy; g.dw = l.dw; g.dh = l.dh;
   glGenTextures(1, &g.colour);
   glBindTexture(GL_TEXTURE_2D, g.colour);
   g.bound_valid = false;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PLAT_VIEW_W, PLAT_VIEW_H, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, g.tw, g.th, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenRenderbuffers(1, &g.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PLAT_VIEW_W, PLAT_VIEW_H);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, g.tw, g.th);
   glGenFramebuffers(1, &g.fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.colour, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+  glViewport(0, 0, g.tw, g.th);
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+// A new target when the window or the display choice no longer matches the one there is.
+void follow_window() {
+  Layout l = plan_layout();
+  if (l.tw == g.tw && l.th == g.th && l.rx == g.rx && l.ry == g.ry && l.rw == g.rw && l.rh == g.rh &&
+      l.dx == g.dx && l.dy == g.dy && l.dw == g.dw && l.dh == g.dh)
+    return;
+  build_back_buffer();
+}
+
+// Where the screen coordinates of the current anchor start, in target pixels.
+float screen_origin_x() {
+  if (g.tw > g.rw && g.anchor == GFX_ANCHOR_LEFT) return 0.0f;
+  if (g.tw > g.rw && g.anchor == GFX_ANCHOR_RIGHT) return (float)(g.tw - g.rw);
+  return (float)g.rx;
+}
+float screen_scale_x() { return (float)g.rw / PLAT_VIEW_W; }
+float screen_scale_y() { return (float)g.rh / PLAT_VIEW_H; }
+
+// The target as the window shows it, into the bound draw framebuffer of size w x h.
+void compose(int w, int h) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.fbo);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  bool exact = g.dw % g.tw == 0 && g.dh % g.th == 0 && g.dw / g.tw == g.dh / g.th;
+  glBlitFramebuffer(0, 0, g.tw, g.th, g.dx, h - g.dy - g.dh, g.dx + g.dw, h - g.dy, GL_COLOR_BUFFER_BIT,
+                    exact ? GL_NEAREST : GL_LINEAR);
+  // Blending leaves odd values in the back buffer's alpha; a composited desktop must
+  // not take them for window transparency.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void destroy_context() {
   if (!g.context) return;
-  if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
-  if (g.depth) glDeleteRenderbuffers(1, &g.depth);
-  if (g.colour) glDeleteTextures(1, &g.colour);
+  free_back_buffer();
   g.bound_valid = false;
   if (g.stream) glDeleteBuffers(1, &g.stream);
   if (g.vao) glDeleteVertexArrays(1, &g.vao);
   for (GLuint &p : g.programs)
     if (p) glDeleteProgram(p);
   g.programs[0] = g.programs[1] = 0;
-  g.fbo = g.depth = g.colour = g.stream = g.vao = g.program = 0;
+  g.stream = g.vao = g.program = 0;
   g.blend = -1;
   g.bound_valid = false;
   SDL_GL_DeleteContext(g.context);
@@ -361,6 +458,13 @@ void apply_state_uniforms(bool line) {
   GfxMatrix wv, wvp;
   gfx_matrix_multiply(&wv, &g.transforms[GFX_WORLD], &g.transforms[GFX_VIEW]);
   gfx_matrix_multiply(&wvp, &wv, &g.transforms[GFX_PROJECTION]);
+  if (g.tw > g.rw) {
+    // A wide view: the same vertical field of view, the horizontal one opened out; a
+    // view anchored to an edge (the weapons in the HUD's panel) moves with that edge.
+    float narrow = (float)g.rw * (float)g.th / ((float)g.tw * (float)g.rh);
+    float shift = 2.0f * (screen_origin_x() - (float)g.rx) / (float)g.tw;
+    for (int r = 0; r < 4; r++) wvp.m[r][0] = wvp.m[r][0] * narrow + shift * wvp.m[r][3];
+  }
   if (!same_floats(c.wvp, &wvp.m[0][0]) || all) glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
   const float eye[4] = {wv.m[0][2], wv.m[1][2], wv.m[2][2], wv.m[3][2]};
   if (!same_floats(c.eye_depth, eye) || all) glUniform4fv(g.u.eye_depth, 1, eye);
@@ -371,6 +475,13 @@ void apply_state_uniforms(bool line) {
   // corners already cover the same pixels.
   const float offset[2] = {line ? 0.5f : 0.0f, line ? 0.5f : 0.0f};
   if (!same_floats(c.pixel_offset, offset) || all) glUniform2fv(g.u.pixel_offset, 1, offset);
+  const float map[4] = {screen_scale_x(), screen_scale_y(), screen_origin_x(), (float)g.ry};
+  if (!same_floats(c.screen_map, map) || all) glUniform4fv(g.u.screen_map, 1, map);
+  const float half[2] = {(float)g.tw * 0.5f, (float)g.th * 0.5f};
+  if (!same_floats(c.target_half, half) || all) glUniform2fv(g.u.target_half, 1, half);
+  const bool snap = g.snap_edges && g.tw > g.rw;
+  const float edges[2] = {snap ? 0.0f : 1.0f, snap ? (float)g.tw : 0.0f};
+  if (!same_floats(c.edges, edges) || all) glUniform2fv(g.u.edges, 1, edges);
   const int fog = g.fog_on && g.format != GFX_FORMAT_SCREEN;
   if (c.fog != fog || all) glUniform1i(g.u.fog, c.fog = fog);
   const float range[2] = {g.fog_start, g.fog_end == g.fog_start ? g.fog_start + 1e-6f : g.fog_end};
@@ -544,6 +655,33 @@ const char *const font_files[] = {
   "/usr/share/fonts/TTF/DejaVuSansMono.ttf",
 };
 
+// The largest size whose cell is no taller than the height asked for.
+TTF_Font *open_font(int height) {
+  for (const char *file : font_files) {
+    for (int size = height; size > 4; size--) {
+      TTF_Font *f = TTF_OpenFont(file, size);
+      if (!f) break;
+      if (TTF_FontHeight(f) <= height || size == 5) return f;
+      TTF_CloseFont(f);
+    }
+  }
+  return nullptr;
+}
+
+// The system font is drawn at the target's real size: reopened when the scale changes.
+void fit_font(GlFont *f) {
+  int want = (int)lroundf((float)f->height * screen_scale_y());
+  if (want < 1 || want == f->opened_height) return;
+  TTF_Font *scaled = open_font(want);
+  if (!scaled) return;
+  for (auto &kv : f->lines) glDeleteTextures(1, &kv.second.id);
+  f->lines.clear();
+  g.bound_valid = false;
+  TTF_CloseFont(f->font);
+  f->font = scaled;
+  f->opened_height = want;
+}
+
 }  // namespace
 
 const char *gfx_device_description() { return g.renderer.c_str(); }
@@ -627,7 +765,7 @@ bool gfx_create_device(int kind) {
   glGenVertexArrays(1, &g.vao);
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.stream);
-  glViewport(0, 0, PLAT_VIEW_W, PLAT_VIEW_H);
+  g.anchor = GFX_ANCHOR_CENTRE;
   gfx_set_fixed_states();
   return true;
 }
@@ -674,7 +812,7 @@ void gfx_set_fixed_states() {
   glUseProgram(g.program);
   glBindVertexArray(g.vao);
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
-  glViewport(0, 0, PLAT_VIEW_W, PLAT_VIEW_H);
+  glViewport(0, 0, g.tw, g.th);
 }
 
 void gfx_clear(int flags, uint32_t argb, float z) {
@@ -698,26 +836,66 @@ void gfx_end_scene() {}
 
 int gfx_present() {
   if (!has_device()) return GFX_PRESENT_OK;
-  int ww = PLAT_VIEW_W, wh = PLAT_VIEW_H, x, y, w, h;
-  SDL_GL_GetDrawableSize(g.window, &ww, &wh);
-  plat_view_rect(&x, &y, &w, &h);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.fbo);
+  int ww, wh;
+  plat_drawable_size(&ww, &wh);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, ww, wh);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  bool exact = w % PLAT_VIEW_W == 0 && h % PLAT_VIEW_H == 0;
-  glBlitFramebuffer(0, 0, PLAT_VIEW_W, PLAT_VIEW_H, x, wh - y - h, x + w, wh - y, GL_COLOR_BUFFER_BIT,
-                    exact ? GL_NEAREST : GL_LINEAR);
-  // Blending leaves odd values in the back buffer's alpha; a composited desktop must
-  // not take them for window transparency.
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  compose(ww, wh);
   SDL_GL_SwapWindow(g.window);
+  // The next frame is drawn for the window as it is now.
+  follow_window();
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
-  glViewport(0, 0, PLAT_VIEW_W, PLAT_VIEW_H);
+  glViewport(0, 0, g.tw, g.th);
   return GFX_PRESENT_OK;
+}
+
+void gfx_set_display(int mode, bool wide) {
+  g.display_mode = mode == GFX_DISPLAY_SHARP ? GFX_DISPLAY_SHARP : GFX_DISPLAY_CLASSIC;
+  g.wide = wide;
+  if (!has_device()) return;
+  follow_window();
+  glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
+  glViewport(0, 0, g.tw, g.th);
+}
+
+bool gfx_software_renderer() {
+  const char *const software[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"};
+  for (const char *name : software)
+    if (g.renderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
+void gfx_set_screen_anchor(int anchor) {
+  g.anchor = anchor == GFX_ANCHOR_LEFT || anchor == GFX_ANCHOR_RIGHT ? anchor : GFX_ANCHOR_CENTRE;
+}
+
+bool gfx_read_picture(std::vector<uint32_t> *argb, int *width, int *height) {
+  if (!has_device()) return false;
+  int ww, wh;
+  plat_drawable_size(&ww, &wh);
+  GLuint fbo = 0, colour = 0;
+  glGenTextures(1, &colour);
+  glBindTexture(GL_TEXTURE_2D, colour);
+  g.bound_valid = false;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ww, wh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+  compose(ww, wh);
+  std::vector<uint32_t> rows((size_t)ww * wh);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, ww, wh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+  argb->resize(rows.size());
+  for (int y = 0; y < wh; y++)
+    for (int x = 0; x < ww; x++)
+      (*argb)[(size_t)y * ww + x] = rows[(size_t)(wh - 1 - y) * ww + x] | 0xFF000000u;
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteTextures(1, &colour);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
+  glViewport(0, 0, g.tw, g.th);
+  *width = ww;
+  *height = wh;
+  return true;
 }
 
 // An OpenGL context is not lost the way a Direct3D device is; nothing to restore.
@@ -729,13 +907,18 @@ void gfx_finish() {
 
 bool gfx_read_back_buffer(uint32_t *argb_out) {
   if (!has_device()) return false;
-  std::vector<uint32_t> rows((size_t)PLAT_VIEW_W * PLAT_VIEW_H);
+  std::vector<uint32_t> rows((size_t)g.tw * g.th);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, PLAT_VIEW_W, PLAT_VIEW_H, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
-  for (int y = 0; y < PLAT_VIEW_H; y++)
-    for (int x = 0; x < PLAT_VIEW_W; x++)
-      argb_out[(size_t)y * PLAT_VIEW_W + x] = rows[(size_t)(PLAT_VIEW_H - 1 - y) * PLAT_VIEW_W + x] | 0xFF000000u;
+  glReadPixels(0, 0, g.tw, g.th, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+  // The 640 x 480 view inside the target, one sample per view pixel.
+  for (int y = 0; y < PLAT_VIEW_H; y++) {
+    int ty = g.ry + (int)(((int64_t)y * 2 + 1) * g.rh / (2 * PLAT_VIEW_H));
+    for (int x = 0; x < PLAT_VIEW_W; x++) {
+      int tx = g.rx + (int)(((int64_t)x * 2 + 1) * g.rw / (2 * PLAT_VIEW_W));
+      argb_out[(size_t)y * PLAT_VIEW_W + x] = rows[(size_t)(g.th - 1 - ty) * g.tw + tx] | 0xFF000000u;
+    }
+  }
   return true;
 }
 
@@ -909,7 +1092,22 @@ void gfx_draw_up(int primitive, int primitive_count, const void *vertices, int s
   int alpha_min, alpha_max;
   vertex_alpha_range(g.format, vertices, n, stride, &alpha_min, &alpha_max);
   if (!choose_pipeline(alpha_min, alpha_max)) return;
+  // In a wide view, plain shading across the whole 4:3 width (tints, fades, the lines of
+  // a reticle) reaches the window's edges; pictures keep their shape.
+  g.snap_edges = false;
+  if (g.tw > g.rw && g.format == GFX_FORMAT_SCREEN && g.anchor == GFX_ANCHOR_CENTRE &&
+      !g.textures.get(g.texture) && stride >= (int)sizeof(GfxVertexScreen)) {
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < n; i++) {
+      float x;
+      memcpy(&x, (const uint8_t *)vertices + (size_t)i * stride, sizeof x);
+      lo = x < lo ? x : lo;
+      hi = x > hi ? x : hi;
+    }
+    g.snap_edges = lo <= 0.0f && hi >= (float)(PLAT_VIEW_W - 1);
+  }
   apply_state_uniforms(primitive == GFX_LINE_STRIP);
+  g.snap_edges = false;
   glBindBuffer(GL_ARRAY_BUFFER, g.stream);
   glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)n * stride, vertices, GL_STREAM_DRAW);
   if (primitive == GFX_LINE_STRIP && g.format == GFX_FORMAT_SCREEN && stride >= (int)sizeof(GfxVertexScreen)) {
@@ -936,20 +1134,13 @@ int gfx_create_font(int height) {
     if (TTF_Init() != 0) return 0;
     g.ttf_started = true;
   }
-  for (const char *file : font_files) {
-    // The largest size whose cell is no taller than the height asked for.
-    for (int size = height; size > 4; size--) {
-      TTF_Font *f = TTF_OpenFont(file, size);
-      if (!f) break;
-      if (TTF_FontHeight(f) <= height || size == 5) {
-        auto font = std::make_unique<GlFont>();
-        font->font = f;
-        return g.fonts.add(std::move(font));
-      }
-      TTF_CloseFont(f);
-    }
-  }
-  return 0;
+  TTF_Font *f = open_font(height);
+  if (!f) return 0;
+  auto font = std::make_unique<GlFont>();
+  font->font = f;
+  font->height = height;
+  font->opened_height = height;
+  return g.fonts.add(std::move(font));
 }
 
 void gfx_release_font(int font) {
@@ -961,13 +1152,20 @@ void gfx_draw_text(int font, const char *text, int left, int top, int right, int
                    uint32_t argb) {
   GlFont *f = g.fonts.get(font);
   if (!has_device() || !f || !text || right <= left || bottom <= top) return;
+  fit_font(f);
   int saved_format = g.format, saved_texture = g.texture;
   g.format = GFX_FORMAT_SCREEN;
   glEnable(GL_SCISSOR_TEST);
   int sx = left < 0 ? 0 : left, sy = top < 0 ? 0 : top;
   int ex = right > PLAT_VIEW_W ? PLAT_VIEW_W : right, ey = bottom > PLAT_VIEW_H ? PLAT_VIEW_H : bottom;
-  glScissor(sx, PLAT_VIEW_H - ey, ex > sx ? ex - sx : 0, ey > sy ? ey - sy : 0);
-  int skip = TTF_FontLineSkip(f->font);
+  // The clip rectangle in target pixels; the lines are drawn at the target's own size
+  // and placed in view coordinates, 1 / scale per pixel.
+  const float kx = screen_scale_x(), ky = screen_scale_y(), ox = screen_origin_x(), oy = (float)g.ry;
+  const bool unscaled = kx == 1.0f && ky == 1.0f;
+  int cx0 = (int)lroundf(ox + (float)sx * kx), cx1 = (int)lroundf(ox + (float)ex * kx);
+  int cy0 = (int)lroundf(oy + (float)sy * ky), cy1 = (int)lroundf(oy + (float)ey * ky);
+  glScissor(cx0, g.th - cy1, cx1 > cx0 ? cx1 - cx0 : 0, cy1 > cy0 ? cy1 - cy0 : 0);
+  float skip = (float)TTF_FontLineSkip(f->font) / ky;
   float y = (float)top;
   const char *p = text;
   while (*p && y < (float)bottom) {
@@ -978,8 +1176,11 @@ void gfx_draw_text(int font, const char *text, int left, int top, int right, int
     if (!line.empty()) {
       const LineTexture *lt = line_texture(f, line);
       if (lt->id) {
-        float x = (flags & GFX_DT_CENTER) ? (float)((left + right - lt->w) / 2) : (float)left;
-        float x2 = x + (float)lt->w, y2 = y + (float)lt->h;
+        float lw = (float)lt->w / kx, lh = (float)lt->h / ky;
+        float x = (float)left;
+        if ((flags & GFX_DT_CENTER) && unscaled) x = (float)((left + right - lt->w) / 2);
+        else if (flags & GFX_DT_CENTER) x = floorf(((float)(left + right) * 0.5f * kx - (float)lt->w * 0.5f)) / kx;
+        float x2 = x + lw, y2 = y + lh;
         const GfxVertexScreen v[4] = {
           {x2, y, 0.0f, 1.0f, argb, 1.0f, 0.0f},
           {x2, y2, 0.0f, 1.0f, argb, 1.0f, 1.0f},
@@ -1000,7 +1201,7 @@ void gfx_draw_text(int font, const char *text, int left, int top, int right, int
         glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
       }
     }
-    y += (float)skip;
+    y += skip;
     if (!eol) break;
     p = eol + 1;
   }

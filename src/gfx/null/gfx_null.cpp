@@ -24,7 +24,8 @@ struct NullState {
   int lost_presents = 0;
   bool fail_reset = false;
   int fixed_states = 0;
-  int texture = 0, format = 0;
+  int texture = 0, format = 0, anchor = 0, display_mode = 0;
+  bool wide = false;
   bool fog_on = false;
   uint32_t fog_colour = 0;
   float fog_start = 0, fog_end = 1;
@@ -51,6 +52,7 @@ GfxNullCall record(GfxNullCallKind kind) {
   c.kind = kind;
   c.texture = s.texture;
   c.format = s.format;
+  c.anchor = s.anchor;
   c.fog_on = s.fog_on;
   c.fog_colour = s.fog_colour;
   c.fog_start = s.fog_start;
@@ -158,6 +160,24 @@ bool gfx_reset() {
 }
 
 void gfx_finish() {}
+
+void gfx_set_display(int mode, bool wide) {
+  st().display_mode = mode;
+  st().wide = wide;
+}
+void gfx_null_display(int *mode, bool *wide) {
+  *mode = st().display_mode;
+  *wide = st().wide;
+}
+bool gfx_software_renderer() { return true; }
+void gfx_set_screen_anchor(int anchor) { st().anchor = anchor; }
+bool gfx_read_picture(std::vector<uint32_t> *argb, int *width, int *height) {
+  if (st().device_kind < 0) return false;
+  *width = PLAT_VIEW_W;
+  *height = PLAT_VIEW_H;
+  argb->assign((size_t)PLAT_VIEW_W * PLAT_VIEW_H, st().back_colour);
+  return true;
+}
 
 bool gfx_read_back_buffer(uint32_t *argb_out) {
   if (st().device_kind < 0) return false;

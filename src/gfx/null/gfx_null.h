@@ -14,7 +14,7 @@ enum GfxNullCallKind {
 struct GfxNullCall {
   GfxNullCallKind kind;
   // State at the time of the call.
-  int texture = 0, format = 0;
+  int texture = 0, format = 0, anchor = 0;
   bool fog_on = false;
   uint32_t fog_colour = 0;
   float fog_start = 0, fog_end = 0;
@@ -45,3 +45,4 @@ int gfx_null_fixed_state_count();             // calls of gfx_set_fixed_states
 int gfx_null_font_height(int font);
 int gfx_null_live_textures();
 int gfx_null_live_meshes();
+void gfx_null_display(int *mode, bool *wide);  // the last gfx_set_display

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 void headless_reset();  // back to: no window, focus on, clock 0, no keys, nothing recorded
 
 void headless_set_key(int vk, bool down);
@@ -39,3 +41,6 @@ std::vector<HeadlessSoundCall> &headless_sound_calls();
 bool headless_window_created();
 int headless_window_full_screen();
 bool headless_cursor_visible();
+bool headless_mouse_captured();
+void headless_set_pad(const PlatPad &pad);  // what plat_get_pad answers next
+void headless_set_window_size(int w, int h);

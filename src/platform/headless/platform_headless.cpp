@@ -17,6 +17,9 @@ struct State {
   int pumps_before_destroy = -1;  // -1: no destroy scheduled
   bool cursor_visible = true;
   int cursor_x = 320, cursor_y = 240;
+  bool mouse_captured = false;
+  PlatPad pad{};
+  int window_w = PLAT_VIEW_W, window_h = PLAT_VIEW_H;
   uint8_t keys[256] = {};
   uint32_t clock = 0;
   HeadlessTiming timing;
@@ -72,11 +75,30 @@ bool headless_window_created() { return st().window; }
 int headless_window_full_screen() { return st().full_screen; }
 bool headless_cursor_visible() { return st().cursor_visible; }
 
-bool plat_create_window(const char *, int full_screen, int) {
+bool headless_mouse_captured() { return st().mouse_captured; }
+void headless_set_pad(const PlatPad &pad) { st().pad = pad; }
+void headless_set_window_size(int w, int h) {
+  st().window_w = w;
+  st().window_h = h;
+}
+
+bool plat_create_window(const char *, int full_screen, int, int, int) {
   st().window = true;
   st().full_screen = full_screen;
   return true;
 }
+bool plat_is_full_screen() { return st().full_screen != 0; }
+void plat_set_full_screen(bool full) { st().full_screen = full; }
+void plat_window_size(int *w, int *h) {
+  *w = st().window_w;
+  *h = st().window_h;
+}
+void plat_drawable_size(int *w, int *h) {
+  *w = PLAT_VIEW_W;
+  *h = PLAT_VIEW_H;
+}
+void plat_capture_mouse(bool captured) { st().mouse_captured = captured; }
+void plat_get_pad(PlatPad *pad) { *pad = st().pad; }
 void plat_destroy_window() { st().window = false; }
 bool plat_has_window() { return st().window; }
 void *plat_native_window() { return nullptr; }

@@ -3,6 +3,8 @@
 #include "platform/places.h"
 
 #include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -16,6 +18,14 @@ SDL_Window *window = nullptr;
 bool focused = false;
 float cursor_x = 320, cursor_y = 240;  // in view pixels
 bool warp_allowed = true;  // false where the system ignores pointer warps (Wayland)
+bool captured = false;     // in a mission: relative motion, one count per view pixel
+int windowed_w = PLAT_VIEW_W, windowed_h = PLAT_VIEW_H;  // kept while full screen
+int windowed_x = 0, windowed_y = 0;
+// Full screen done by hand, as a window over the whole display: an X server without a
+// window manager (a kiosk, Xvfb) has nobody to grant the desktop full-screen request.
+bool covering_display = false;
+SDL_GameController *pad = nullptr;
+SDL_JoystickID pad_id = -1;
 
 // Key and button state kept from the events. A key pressed and released between two
 // snapshots (a quick tap, or xdotool's press-release pair) is latched so that one
@@ -148,20 +158,90 @@ bool warping_works() {
 
 std::string library_error;
 
+void open_first_pad() {
+  if (pad) return;
+  for (int i = 0; i < SDL_NumJoysticks(); i++) {
+    if (!SDL_IsGameController(i)) continue;
+    pad = SDL_GameControllerOpen(i);
+    if (pad) {
+      pad_id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      return;
+    }
+  }
+}
+
+void close_pad() {
+  if (pad) SDL_GameControllerClose(pad);
+  pad = nullptr;
+  pad_id = -1;
+}
+
+void set_captured(bool on) {
+  if (on == captured) return;
+  captured = on;
+  // Without pointer warps the menus run in relative mode as well (see warping_works).
+  SDL_SetRelativeMouseMode(on || !warp_allowed ? SDL_TRUE : SDL_FALSE);
+  if (!on && window && warp_allowed) {
+    // The pointer comes back where the game's cursor is.
+    int wx, wy;
+    view_to_window(cursor_x, cursor_y, &wx, &wy);
+    SDL_WarpMouseInWindow(window, wx, wy);
+  }
+}
+
+// Whether a window manager that speaks the desktop standard runs on this X display
+// (true on any other system, where SDL's own full screen always works). Asked on a
+// connection of our own, so that SDL's and the GL driver's stay untouched.
+bool window_manager_present() {
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (!driver || strcmp(driver, "x11") != 0) return true;
+  Display *d = XOpenDisplay(nullptr);
+  if (!d) return true;
+  bool found = false;
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data) == Success &&
+            type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+  }
+  XCloseDisplay(d);
+  return found;
+}
+
+void toggle_full_screen() { plat_set_full_screen(!plat_is_full_screen()); }
+
 }  // namespace
 
-bool plat_create_window(const char *title, int full_screen, int scale) {
+bool plat_create_window(const char *title, int full_screen, int scale, int width, int height) {
   // A click that brings the window to the front counts as a click, as on Windows.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
-  if (scale < 1) scale = 1;
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-  int w = PLAT_VIEW_W * scale, h = PLAT_VIEW_H * scale;
-  if (full_screen) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w = PLAT_VIEW_W;
-    h = PLAT_VIEW_H;
+  // Controllers are a bonus: the game runs without them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_Rect usable = {0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, PLAT_VIEW_W * 2, PLAT_VIEW_H * 2};
+  int largest = plat_largest_scale(usable.w, usable.h);
+  int w, h;
+  if (width > 0 && height > 0) {
+    // A size kept from the last run, shrunk to what this desktop has room for.
+    int max_w = usable.w - 16 > PLAT_VIEW_W / 2 ? usable.w - 16 : PLAT_VIEW_W / 2;
+    int max_h = usable.h - 48 > PLAT_VIEW_H / 2 ? usable.h - 48 : PLAT_VIEW_H / 2;
+    w = width < max_w ? width : max_w;
+    h = height < max_h ? height : max_h;
+    if (w < PLAT_VIEW_W / 2) w = PLAT_VIEW_W / 2;
+    if (h < PLAT_VIEW_H / 2) h = PLAT_VIEW_H / 2;
+  } else {
+    int s = scale < 1 || scale > largest ? largest : scale;
+    w = PLAT_VIEW_W * s;
+    h = PLAT_VIEW_H * s;
   }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -169,10 +249,19 @@ bool plat_create_window(const char *title, int full_screen, int scale) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   window = SDL_CreateWindow(title, 0, 0, w, h, flags);
   if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return false;
   }
+  SDL_SetWindowMinimumSize(window, PLAT_VIEW_W / 2, PLAT_VIEW_H / 2);
+  windowed_w = w;
+  windowed_h = h;
+  // Created as a window first, so that leaving full screen comes back to this size.
+  covering_display = false;
+  if (full_screen) plat_set_full_screen(true);
   warp_allowed = warping_works();
+  captured = false;
+  open_first_pad();
   release_everything();
   // Xvfb has no window manager to hand out the focus; take it ourselves.
   SDL_RaiseWindow(window);
@@ -188,28 +277,82 @@ bool plat_create_window(const char *title, int full_screen, int scale) {
 void plat_destroy_window() {
   if (!window) return;
   SDL_SetRelativeMouseMode(SDL_FALSE);
+  captured = false;
+  close_pad();
   SDL_DestroyWindow(window);
   window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
 }
 bool plat_has_window() { return window != nullptr; }
 void *plat_native_window() { return window; }
 
+void plat_drawable_size(int *w, int *h) {
+  *w = PLAT_VIEW_W;
+  *h = PLAT_VIEW_H;
+  if (window) SDL_GL_GetDrawableSize(window, w, h);
+  if (*w < 1) *w = 1;
+  if (*h < 1) *h = 1;
+}
+
 void plat_view_rect(int *x, int *y, int *w, int *h) {
-  int ww = PLAT_VIEW_W, wh = PLAT_VIEW_H;
-  if (window) SDL_GL_GetDrawableSize(window, &ww, &wh);
-  bool full = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
-  if (full) {
-    // 4:3 letterbox, any scale.
-    int vw = ww, vh = ww * 3 / 4;
-    if (vh > wh) { vh = wh; vw = wh * 4 / 3; }
-    *x = (ww - vw) / 2; *y = (wh - vh) / 2; *w = vw; *h = vh;
-  } else {
-    int s = ww / PLAT_VIEW_W < wh / PLAT_VIEW_H ? ww / PLAT_VIEW_W : wh / PLAT_VIEW_H;
-    if (s < 1) s = 1;
-    *w = PLAT_VIEW_W * s; *h = PLAT_VIEW_H * s;
-    *x = (ww - *w) / 2; *y = (wh - *h) / 2;
+  int ww, wh;
+  plat_drawable_size(&ww, &wh);
+  plat_fit_view(ww, wh, x, y, w, h);
+}
+
+bool plat_is_full_screen() {
+  return window && (covering_display || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+void plat_set_full_screen(bool full) {
+  if (!window || full == plat_is_full_screen()) return;
+  if (full && !window_manager_present()) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+    // Without a window manager there is no frame to take away either.
+    covering_display = true;
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    // Nor anybody to hand the focus back should the move have taken it.
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    return;
   }
+  if (!full && covering_display) {
+    covering_display = false;
+    SDL_SetWindowPosition(window, windowed_x, windowed_y);
+    SDL_SetWindowSize(window, windowed_w, windowed_h);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!full) SDL_SetWindowSize(window, windowed_w, windowed_h);
+}
+
+void plat_window_size(int *w, int *h) {
+  *w = windowed_w;
+  *h = windowed_h;
+}
+
+void plat_capture_mouse(bool on) { set_captured(on && window && plat_is_foreground()); }
+
+void plat_get_pad(PlatPad *out) {
+  memset(out, 0, sizeof *out);
+  if (!pad) return;
+  out->present = true;
+  static const SDL_GameControllerAxis axes[PLAT_PAD_AXES] = {
+    SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
+    SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+  };
+  for (int i = 0; i < PLAT_PAD_AXES; i++) {
+    float v = (float)SDL_GameControllerGetAxis(pad, axes[i]) / 32767.0f;
+    out->axis[i] = v < -1.0f ? -1.0f : v;
+  }
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX && b < 32; b++)
+    if (SDL_GameControllerGetButton(pad, (SDL_GameControllerButton)b)) out->buttons |= 1u << b;
 }
 
 PlatMessage plat_pump_message() {
@@ -221,13 +364,33 @@ PlatMessage plat_pump_message() {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return PLAT_DESTROY;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !plat_is_full_screen()) {
+        windowed_w = e.window.data1;
+        windowed_h = e.window.data2;
+      }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         focused = false;
+        set_captured(false);
         // Releases that happen elsewhere never reach us; start clean on return.
         release_everything();
       }
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      open_first_pad();
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (e.cdevice.which == pad_id) {
+        close_pad();
+        open_first_pad();
+      }
+      break;
     case SDL_KEYDOWN:
+      // Alt+Enter is the window's own: it never reaches the game as Enter.
+      if ((e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+          (e.key.keysym.mod & KMOD_ALT)) {
+        if (!e.key.repeat) toggle_full_screen();
+        break;
+      }
       if (!e.key.repeat && e.key.keysym.scancode < SDL_NUM_SCANCODES) {
         uint8_t vk = vk_of(e.key.keysym);
         if (vk) {
@@ -246,14 +409,19 @@ PlatMessage plat_pump_message() {
       if (b < 0) break;
       button_held[b] = e.type == SDL_MOUSEBUTTONDOWN;
       if (button_held[b]) button_latched[b] = true;
-      if (!SDL_GetRelativeMouseMode()) {
+      if (!SDL_GetRelativeMouseMode() && !captured) {
         window_to_view((float)e.button.x, (float)e.button.y, &cursor_x, &cursor_y);
         clamp_cursor();
       }
       break;
     }
     case SDL_MOUSEMOTION:
-      if (SDL_GetRelativeMouseMode()) {
+      if (captured) {
+        // Mouse counts, not window pixels: the same turn at every window size, and
+        // whole counts so nothing is cut away.
+        cursor_x += (float)e.motion.xrel;
+        cursor_y += (float)e.motion.yrel;
+      } else if (SDL_GetRelativeMouseMode()) {
         float dx, dy;
         scale_relative((float)e.motion.xrel, (float)e.motion.yrel, &dx, &dy);
         cursor_x += dx;
@@ -297,7 +465,7 @@ void plat_set_cursor(int x, int y) {
   cursor_x = (float)x;
   cursor_y = (float)y;
   clamp_cursor();
-  if (window && !SDL_GetRelativeMouseMode() && warp_allowed) {
+  if (window && !captured && !SDL_GetRelativeMouseMode() && warp_allowed) {
     int wx, wy;
     view_to_window(cursor_x, cursor_y, &wx, &wy);
     // The warp comes back as a motion event to the same place.
@@ -307,7 +475,7 @@ void plat_set_cursor(int x, int y) {
 
 void plat_show_cursor(bool show) {
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-  if (window && !warp_allowed) SDL_SetRelativeMouseMode(show ? SDL_FALSE : SDL_TRUE);
+  if (window && !warp_allowed && !captured) SDL_SetRelativeMouseMode(show ? SDL_FALSE : SDL_TRUE);
 }
 
 uint32_t plat_time_ms() { return SDL_GetTicks(); }
