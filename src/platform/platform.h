@@ -52,5 +52,10 @@ void plat_list_files(const char *folder, const char *suffix,
                      void (*callback)(const char *name, void *context), void *context);
 
 // Opens a data file. '\' works as a separator, and a path that does not exist as
-// written is looked up part by part without regard to case.
+// written is looked up part by part without regard to case. For reading, only plain
+// files open: a device, fifo or folder named by a data file could block or never end.
 FILE *plat_fopen(const char *path, const char *mode);
+
+// A relative path that stays below the folder it is taken from: not empty, no root, no
+// drive letter and no ".." part ('/' and '\' both separate).
+bool plat_path_stays_inside(const char *path);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "combat/camera.h"
 #include "platform/platform.h"
 #include "resources/ovda.h"
@@ -58,8 +60,16 @@ void stop_sound_library() {
   ds_init = nullptr; ds_end = nullptr; ds_load = nullptr; ds_release = nullptr; ds_play = nullptr;
 }
 
+// The library opens the file itself. Something that exists under that name but is not
+// a plain file of a size a clip can have (a device, a fifo, a folder, a huge file named
+// by an add-on) is never handed over: reading it could block or exhaust memory.
+enum : long long { SOUND_FILE_MAX = 32ll << 20 };
+
 void sound_load(const char *path, int slot) {
-  if (settings.sound_enabled && ds_load) ds_load(path, slot);
+  if (!settings.sound_enabled || !ds_load || !path) return;
+  struct stat st;
+  if (stat(path, &st) == 0 && (!S_ISREG(st.st_mode) || (long long)st.st_size > SOUND_FILE_MAX)) return;
+  ds_load(path, slot);
 }
 
 void sound_release(int slot) {
@@ -70,6 +80,7 @@ void play_sound_at(float x, float y, float z, int clip, int8_t loudness) {
   if (!settings.sound_enabled || !ds_play) return;
   float dx = x - camera_pos[0], dy = y - camera_pos[1], dz = z - camera_pos[2];
   float d = 3.0f * sqrtf(dx * dx + dy * dy + dz * dz);
-  if ((int)d >= 100) return;
+  // Written so that a distance that is not a number, or too far for an int, is silent.
+  if (!(d < 100.0f)) return;
   ds_play(clip, (int)((100.0f - d) * loudness * 0.01f), 0);
 }
