@@ -9,11 +9,12 @@
 #include <cstring>
 
 #include "ai/ai.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
-#include "shell/random.h"
+#include "missions/population.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -5,11 +5,11 @@
 
 #include <cstring>
 
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

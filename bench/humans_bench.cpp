@@ -5,10 +5,11 @@
 
 #include <cstring>
 
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/human.h"
 #include "missions/mission.h"
-#include "shell/random.h"
+#include "missions/population.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -14,11 +14,11 @@
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
 #include "missions/mission.h"
+#include "player/camera.h"
 #include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
 #include "world/points.h"
 
 namespace {

@@ -7,19 +7,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "gfx/gfx.h"
 #include "missions/mission.h"
+#include "missions/population.h"
 #include "platform/platform.h"
+#include "player/camera.h"
 #include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "ai/ai.h"
+#include "base/random.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
-#include "shell/random.h"
 #include "world/collision.h"
 #include "world/points.h"
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "resources/sound.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

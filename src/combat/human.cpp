@@ -5,14 +5,13 @@
 
 #include <cmath>
 
-#include "combat/camera.h"
+#include "base/modes.h"
+#include "base/random.h"
+#include "base/settings.h"
+#include "base/view.h"
 #include "combat/effects.h"
 #include "combat/weapons.h"
-#include "missions/mission.h"
 #include "resources/sound.h"
-#include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 
@@ -20,6 +19,7 @@ Human humans[HUMAN_COUNT];
 int32_t player_index = -1;
 NoiseEvent noise_events[NOISE_COUNT];
 int32_t slide_timer[HUMAN_COUNT];
+int extra_probes = 0;
 
 // skin, upper_body_mesh, health, skill, weapon_a, weapon_b, kind_class
 const PersonKind person_kinds[PERSON_KIND_COUNT] = {

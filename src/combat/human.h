@@ -66,6 +66,8 @@ extern int32_t player_index;  // -1 = nobody is player-controlled
 extern const PersonKind person_kinds[PERSON_KIND_COUNT];
 extern NoiseEvent noise_events[NOISE_COUNT];
 extern int32_t slide_timer[HUMAN_COUNT];  // frames of forced sliding down a steep slope
+// Two more wall probes per person at mid-body height; the briefing of the mission sets it.
+extern int extra_probes;
 
 void post_noise(float x, float y, float z, float radius, uint8_t source);
 void wrap_angle(float *a);

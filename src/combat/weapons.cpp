@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
+#include "base/view.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "resources/sound.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "ai/ai.h"
-#include "combat/camera.h"
+#include "base/modes.h"
+#include "base/run_state.h"
+#include "base/settings.h"
+#include "base/view.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -13,17 +16,14 @@
 #include "gfx/gfx.h"
 #include "missions/catalogue.h"
 #include "missions/objectives.h"
+#include "missions/population.h"
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "resources/sound.h"
-#include "shell/frame_loop.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 
 int sky_type = 0;
-int extra_probes = 0;
 int dark_tint = 0;
 char briefing_text[BRIEFING_TEXT_SIZE];
 char addon_display_name[ADDON_FIELD_SIZE];

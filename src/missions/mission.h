@@ -19,7 +19,6 @@ enum {
 
 // What the last briefing set; a restart of the same mission reuses it.
 extern int sky_type;      // 0 no sky, else ./vond/sky/sky<n>.bmp and fog row n
-extern int extra_probes;  // two more wall probes per person at mid-body height
 extern int dark_tint;     // darkened mission view
 extern char briefing_text[BRIEFING_TEXT_SIZE];
 extern char addon_display_name[ADDON_FIELD_SIZE];

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/modes.h"
+#include "base/text_entries.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
-#include "render/text.h"
-#include "shell/game_modes.h"
 #include "world/points.h"
 
 int32_t chain_timer[CHAIN_COUNT];

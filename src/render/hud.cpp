@@ -2,15 +2,14 @@
 
 #include <cstdio>
 
-#include "combat/camera.h"
+#include "base/modes.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "gfx/gfx.h"
+#include "player/camera.h"
 #include "render/text.h"
 #include "resources/resources.h"
-#include "shell/frame_loop.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace {
 

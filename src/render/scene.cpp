@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "combat/camera.h"
+#include "base/modes.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "gfx/gfx.h"
 #include "missions/mission.h"
+#include "player/camera.h"
 #include "render/hud.h"
 #include "render/screens.h"
 #include "render/text.h"
 #include "resources/resources.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/modes.h"
+#include "base/settings.h"  // key_down
 #include "gfx/gfx.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
@@ -10,8 +12,6 @@
 #include "platform/platform.h"
 #include "render/text.h"
 #include "resources/resources.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"  // key_down
 
 const char version_label[7] = "ver1.0";
 

@@ -6,15 +6,6 @@
 #include "resources/resources.h"
 #include "world/points.h"
 
-// Free from the start, before start-up clears them.
-TextEntry text_entries[TEXT_ENTRY_COUNT] = {
-  {0, 0, 0, 0, {}, 0, 0, 0, -1}, {0, 0, 0, 0, {}, 0, 0, 0, -1}, {0, 0, 0, 0, {}, 0, 0, 0, -1},
-  {0, 0, 0, 0, {}, 0, 0, 0, -1}, {0, 0, 0, 0, {}, 0, 0, 0, -1},
-};
-int32_t message_index = -1;
-int32_t message_age = 0;
-int hud_style = 0;
-
 void draw_glyph(uint8_t c, float x, float y, float w, float h, uint32_t argb) {
   float column = (float)(c % 16), row = (float)(c / 16);
   // The cell is inset by 0.0005 on each side so that filtering never reaches a neighbour.
@@ -44,35 +35,6 @@ void draw_text_centred(const char *text, int texture_slot, float left, float rig
   draw_text(text, texture_slot, (left + right) / 2.0f - n * w / 2.0f, y, w, h, argb);
 }
 
-void show_text(float x, float y, float w, float h, const char *text, int red, int green, int blue) {
-  for (TextEntry &e : text_entries) {
-    if (e.age != -1) continue;
-    e.x = x;
-    e.y = y;
-    e.glyph_w = w;
-    e.glyph_h = h;
-    strncpy(e.text, text, TEXT_ENTRY_SIZE - 1);
-    e.text[TEXT_ENTRY_SIZE - 1] = 0;
-    e.red = (uint8_t)red;
-    e.green = (uint8_t)green;
-    e.blue = (uint8_t)blue;
-    e.age = 0;
-    return;
-  }
-}
-
-void clear_text_entries() {
-  for (TextEntry &e : text_entries) e.age = -1;
-}
-
-void age_text_entries() {
-  for (TextEntry &e : text_entries) {
-    if (e.age == -1) continue;
-    e.age++;
-    if (e.age >= TEXT_ENTRY_LIFE) e.age = -1;
-  }
-}
-
 void draw_text_entries() {
   for (const TextEntry &e : text_entries) {
     if (e.age == -1) continue;
@@ -80,12 +42,6 @@ void draw_text_entries() {
     uint32_t colour = (uint32_t)(alpha & 255) << 24 | (uint32_t)e.red << 16 | (uint32_t)e.green << 8 | e.blue;
     draw_text(e.text, TEXTURE_FONT, e.x, e.y, e.glyph_w, e.glyph_h, colour);
   }
-}
-
-void age_message() {
-  if (message_index == -1) return;
-  message_age++;
-  if (message_age >= MESSAGE_LIFE) message_index = -1;
 }
 
 void draw_message() {

@@ -1,9 +1,10 @@
 #include "resources/device.h"
 
+#include "base/run_state.h"
 #include "gfx/gfx.h"
-#include "render/scene.h"
 #include "resources/resources.h"
-#include "shell/frame_loop.h"
+
+FrameDrawHooks frame_draw_hooks = {nullptr, nullptr};
 
 namespace {
 bool graphics_created = false;
@@ -46,8 +47,8 @@ void release_device() {
 void draw_frame() {
   gfx_clear(GFX_CLEAR_TARGET | GFX_CLEAR_ZBUFFER, FRAME_CLEAR_COLOUR, 1.0f);
   gfx_begin_scene();
-  set_frame_view();
-  draw_scene();
+  if (frame_draw_hooks.set_view) frame_draw_hooks.set_view();
+  if (frame_draw_hooks.draw_scene) frame_draw_hooks.draw_scene();
   gfx_end_scene();
   if (gfx_present() == GFX_PRESENT_DEVICE_LOST) {
     if (gfx_reset()) {

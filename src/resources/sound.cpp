@@ -5,10 +5,10 @@
 
 #include <sys/stat.h>
 
-#include "combat/camera.h"
+#include "base/settings.h"
+#include "base/view.h"
+#include "platform/ovda.h"
 #include "platform/platform.h"
-#include "resources/ovda.h"
-#include "shell/settings.h"
 
 namespace {
 void *library = nullptr;

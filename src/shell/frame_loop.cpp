@@ -5,26 +5,25 @@
 #include <cstring>
 #include <ctime>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
+#include "player/camera.h"
+#include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "resources/sound.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 
-int32_t running = 0;
 uint32_t last_frame_end = 0;
 int32_t time_balance = 0;
 int32_t frames_this_second = 0;
 uint32_t fps_stamp = 0;
-int32_t fps = 0;
 uint32_t frames_drawn = 0;
 
 enum { FRAME_MS = 30 };
@@ -47,6 +46,7 @@ bool create_main_window(int) {
 }
 
 bool init_game() {
+  frame_draw_hooks = {set_frame_view, draw_scene};
   // The wall clock, not the program clock: that one starts near 0 in every run.
   vond_srand((uint32_t)time(nullptr));
   if (!load_sound_library()) {
@@ -150,17 +150,4 @@ void count_fps() {
     frames_this_second = 0;
     fps_stamp = now;
   }
-}
-
-void show_error(const char *caption, const char *format, ...) {
-  char text[256];
-  if (strchr(format, '%') || strchr(format, '\\')) {
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-  } else {
-    snprintf(text, sizeof text, "%s", format);
-  }
-  plat_message_box(caption, text);
 }

@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t running;
+#include "base/run_state.h"
+
 extern uint32_t last_frame_end;
 extern int32_t time_balance;
 extern int32_t frames_this_second;
 extern uint32_t fps_stamp;
-extern int32_t fps;
 extern uint32_t frames_drawn;  // frames whose picture was drawn (frame_skip leaves some out)
 
 // The program: 0 on a failed start, 1 after a normal exit.
@@ -20,4 +20,3 @@ void shutdown_game();
 void run_frame();
 void pace_frame();
 void count_fps();
-void show_error(const char *caption, const char *format, ...);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/run_state.h"
 #include "platform/platform.h"
-#include "shell/frame_loop.h"
 #include "world/vec3.h"
 
 const int face_corners[6][4] = {

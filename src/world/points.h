@@ -47,12 +47,3 @@ extern uint8_t skin_texture_id[SKIN_COUNT];
 // Opens folder + file_name (plain concatenation), then the .msg beside it.
 void load_point_file(const char *folder, const char *file_name);
 void load_message_file(const char *path);
-void populate_mission();
-// A new person in the first free record; weapons -1 take the kind's. The record's index,
-// or -1 when the table is full or the kind does not exist.
-int spawn_human(float x, float y, float z, float heading, int kind, int team, int weapon_a,
-                int weapon_b, int route_point);
-// A new object in the first free slot, set down on the ground below when drop is non-zero.
-// The slot, or -1 when all 40 are in use or the kind does not exist.
-int spawn_object(float x, float y, float z, float heading, int kind, int drop);
-void load_person_skins();

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "ai/ai.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/points.h"
 #include "world/world_fixture.h"

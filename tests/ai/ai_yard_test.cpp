@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "ai/ai.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
+#include "missions/population.h"
 #include "platform/headless/headless.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -2,11 +2,11 @@
 #pragma once
 #include <cstring>
 
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "missions/mission.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 
 namespace persons_test {

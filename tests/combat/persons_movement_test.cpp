@@ -5,10 +5,10 @@
 #include <cmath>
 #include <set>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "persons_fixture.h"
+#include "player/camera.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 
 using namespace persons_test;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "combat/weapons.h"
+#include "missions/population.h"
 #include "persons_fixture.h"
 #include "world/points.h"
 

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "missions/mission.h"
+#include "missions/population.h"
 #include "platform/headless/headless.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

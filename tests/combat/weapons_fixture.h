@@ -3,14 +3,15 @@
 #pragma once
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
+#include "missions/population.h"
 #include "platform/headless/headless.h"
+#include "player/camera.h"
 #include "resources/sound.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/random.h"
 #include "combat/human.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
@@ -21,7 +22,6 @@
 #include "resources/resources.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
 #include "world/points.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ai/ai.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -17,7 +18,6 @@
 #include "platform/headless/headless.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

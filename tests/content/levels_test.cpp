@@ -9,11 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/human.h"
 #include "missions/catalogue.h"
+#include "missions/population.h"
 #include "platform/headless/headless.h"
-#include "shell/random.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "base/settings.h"
 #include "combat/weapons.h"
 #include "data_files.h"
 #include "data_set_tables.h"
 #include "platform/headless/headless.h"
 #include "resources/resources.h"
 #include "resources/sound.h"
-#include "shell/settings.h"
 #include "world/points.h"
 
 using namespace datafiles;

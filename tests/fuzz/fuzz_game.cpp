@@ -5,17 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/view.h"
 #include "combat/human.h"
 #include "gfx/null/gfx_null.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
 #include "platform/headless/headless.h"
 #include "shell/frame_loop.h"
+#include "base/modes.h"
+#include "base/run_state.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
-#include "world/points.h"
+#include "base/random.h"
+#include "base/settings.h"
+#include "missions/population.h"
 
 namespace {
 bool started = false;

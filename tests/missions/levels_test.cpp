@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/random.h"
 #include "combat/human.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
@@ -17,7 +18,6 @@
 #include "resources/resources.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
 #include "world/points.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/settings.h"
+#include "combat/human.h"
 #include "fixtures/gfx_files.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
@@ -15,7 +17,6 @@
 #include "resources/resources.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace mission_test {
 

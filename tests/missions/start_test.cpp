@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "combat/camera.h"
+#include "base/random.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -17,7 +17,7 @@
 #include "mission_fixture.h"
 #include "missions/objectives.h"
 #include "platform/platform.h"
-#include "shell/random.h"
+#include "player/camera.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/points.h"

@@ -5,13 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "fixtures/gfx_files.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
 #include "platform/headless/headless.h"
+#include "player/camera.h"
 #include "render/hud.h"
 #include "render/hud_calls.h"
 #include "render/text.h"
@@ -19,7 +20,6 @@
 #include "resources/resources.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/points.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -21,12 +21,12 @@
 #include "gfx/null/gfx_null.h"
 #include "missions/mission.h"
 #include "platform/headless/headless.h"
+#include "player/camera.h"
 #include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/settings.h"
 #include "combat/weapons.h"
 #include "fixtures/gfx_files.h"
 #include "gfx/gfx.h"
@@ -18,7 +19,6 @@
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <sstream>
 
 #include "ai/ai.h"
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
@@ -20,10 +21,9 @@
 #include "missions/objectives.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "player/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/points.h"
 
 namespace replay {

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/human.h"
 #include "fixtures/gfx_files.h"
 #include "gfx/gfx.h"
-#include "screen/screens_shot.h"
 #include "platform/platform.h"
+#include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
-#include "combat/human.h"
+#include "screen/screens_shot.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
 
@@ -47,6 +48,7 @@ class Screen : public ::testing::Test {
     fixture::ScratchDir scratch;  // no data files: every slot starts empty
     ASSERT_TRUE(plat_create_window("  VONDpack  ", 0, 1));
     ASSERT_TRUE(create_device());
+    frame_draw_hooks = {set_frame_view, draw_scene};  // as init_game hands them over
     printf("GL_RENDERER: %s\n", gfx_device_description());
   }
   static void TearDownTestSuite() {

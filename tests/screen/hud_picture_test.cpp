@@ -4,8 +4,9 @@
 
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "combat/human.h"
+#include "player/camera.h"
 #include "render/hud.h"
 #include "render/text.h"
 #include "resources/device.h"
@@ -13,7 +14,6 @@
 #include "screen/screens_shot.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/points.h"
 
 namespace {

@@ -11,23 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "gfx/gfx.h"
-#include "screen/screens_shot.h"
 #include "missions/mission.h"
+#include "missions/population.h"
 #include "platform/platform.h"
+#include "player/camera.h"
 #include "render/scene.h"
 #include "render/text.h"
 #include "resources/device.h"
 #include "resources/resources.h"
+#include "screen/screens_shot.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/points.h"
 
@@ -90,6 +91,7 @@ class SceneYard : public ::testing::Test {
   static void SetUpTestSuite() {
     ASSERT_TRUE(plat_create_window("  VONDpack  ", 0, 1));
     ASSERT_TRUE(create_device());
+    frame_draw_hooks = {set_frame_view, draw_scene};  // as init_game hands them over
     load_shared_meshes();
   }
   static void TearDownTestSuite() {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "base/settings.h"
 #include "combat/weapons.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
@@ -14,7 +15,6 @@
 #include "resources/resources.h"
 #include "screen/screens_shot.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace {
 

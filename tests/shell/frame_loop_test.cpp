@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
+#include "base/settings.h"
 #include "platform/headless/headless.h"
 #include "shell/frame_loop.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 #include "shell_test_util.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/camera.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "missions/catalogue.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "player/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
 
 inline void reset_shell() {
   headless_reset();

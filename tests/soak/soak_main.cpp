@@ -17,9 +17,11 @@
 #include "missions/mission.h"
 #include "platform/headless/headless.h"
 #include "shell/frame_loop.h"
+#include "base/modes.h"
+#include "base/run_state.h"
 #include "shell/game_modes.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "base/random.h"
+#include "base/settings.h"
 
 namespace {
 

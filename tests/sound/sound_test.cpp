@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "platform/headless/headless.h"
-#include "resources/ovda.h"
+#include "platform/ovda.h"
+#include "player/camera.h"
 #include "resources/sound.h"
-#include "shell/settings.h"
 
 // --- the positional play rule, against the recording library ----------------------
 

@@ -4,6 +4,7 @@
 
 #include "../../tools/datagen/vondmap/points.cpp"  // the compiler is a tool, not game code
 #include "combat/persons_fixture.h"
+#include "missions/population.h"
 #include "points_fixture.h"
 #include "world/points.h"
 

@@ -5,6 +5,7 @@
 
 #include "combat/effects.h"
 #include "combat/persons_fixture.h"
+#include "missions/population.h"
 #include "points_fixture.h"
 #include "world/points.h"
 

@@ -6,6 +6,7 @@
 
 #include "combat/persons_fixture.h"
 #include "combat/weapons.h"
+#include "missions/population.h"
 #include "points_fixture.h"
 #include "world/points.h"
 

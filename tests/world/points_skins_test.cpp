@@ -8,6 +8,7 @@
 #include "combat/persons_fixture.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
+#include "missions/population.h"
 #include "platform/headless/headless.h"
 #include "points_fixture.h"
 #include "resources/resources.h"

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 namespace {
 

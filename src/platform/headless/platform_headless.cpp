@@ -1,8 +1,8 @@
 // The headless platform body: everything a test needs to drive the game without a
 // screen, a sound card or a real clock.
 #include "platform/headless/headless.h"
+#include "platform/ovda.h"
 #include "platform/platform.h"
-#include "resources/ovda.h"
 
 #include <cstring>
 #include <cstdio>

@@ -2,6 +2,8 @@
 // started with the sky it chose and played for a few frames.
 #include "fuzz/fuzz_game.h"
 #include "missions/mission.h"
+#include "base/modes.h"
+#include "base/run_state.h"
 #include "shell/game_modes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -2,7 +2,7 @@
 // a mission played with its keys, sound and frame-skip settings.
 #include "fuzz/fuzz_game.h"
 #include "shell/frame_loop.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz_start_game();

@@ -9,12 +9,12 @@
 #include <initializer_list>
 
 #include "combat/effects.h"
-#include "combat/player_fixture.h"
 #include "combat/weapons.h"
 #include "gfx/gfx.h"
 #include "gfx/null/gfx_null.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
+#include "player/player_fixture.h"
 #include "render/text.h"
 #include "shell/frame_loop.h"
 #include "world/block_map.h"

@@ -1,4 +1,4 @@
-#include "shell/random.h"
+#include "base/random.h"
 
 static uint32_t rand_state = 1;
 

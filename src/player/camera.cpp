@@ -1,21 +1,17 @@
-#include "combat/camera.h"
+#include "player/camera.h"
 
+#include "base/modes.h"
+#include "base/settings.h"
+#include "base/text_entries.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
 #include "platform/platform.h"
-#include "render/text.h"
-#include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/vec3.h"
 
-int8_t mouse_dx = 0, mouse_dy = 0;
-float camera_pos[3];
-float camera_yaw, camera_pitch, camera_roll;
-int zoom_on = 0;
-int first_person_view = 1;
+int hud_style = 0;
 int show_own_body = 0;
 
 float cam_yaw_offset = 0.0f, cam_pitch_offset = 0.0f;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "combat/player_fixture.h"
+#include "player/player_fixture.h"
 #include "world/block_map.h"
 #include "world/collision.h"
 #include "world/world_fixture.h"

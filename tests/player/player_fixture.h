@@ -4,13 +4,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/camera.h"
+#include "base/settings.h"
 #include "combat/human.h"
 #include "combat/persons_fixture.h"
 #include "platform/headless/headless.h"
+#include "player/camera.h"
 #include "render/text.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 
 namespace player_test {
 

@@ -5,14 +5,10 @@
 #pragma once
 #include <cstdint>
 
-extern int8_t mouse_dx, mouse_dy;  // this frame's mouse movement, -127..127 (dx > 0: moved left)
+#include "base/view.h"
 
-// The view; the scene builds its view matrix from these.
-extern float camera_pos[3];
-extern float camera_yaw, camera_pitch, camera_roll;
-extern int zoom_on;            // 1 while the player looks through the scope
-extern int first_person_view;  // 1 = camera at the player's eyes, 0 = behind the player
 extern int show_own_body;      // developer switch read by the person drawing
+extern int hud_style;          // F2 cycles the three HUD layouts
 
 // Offsets of the camera from the player's aim (keypad in third person, the death view)
 // and the view mode seen in the previous frame: a change of view mode resets the offsets.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/weapons.h"
-#include "combat/player_fixture.h"
 #include "platform/platform.h"
+#include "player/player_fixture.h"
 
 using namespace player_test;
 
