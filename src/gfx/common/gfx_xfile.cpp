@@ -180,7 +180,8 @@ struct Reader {
   bool count(int64_t *out, int64_t max) {
     double v;
     if (!number(&v)) return false;
-    if (v < 0 || v > (double)max || v != (double)(int64_t)v) { failed = true; return false; }
+    // Written so that a NaN (a binary float where a count belongs) fails the test too.
+    if (!(v >= 0 && v <= (double)max) || v != (double)(int64_t)v) { failed = true; return false; }
     *out = (int64_t)v;
     return true;
   }
