@@ -1,8 +1,9 @@
 // ai_update with a full table of 96 persons of three teams on a map of 160 blocks (a
 // walled floor with pillars and low steps on a grid), walking a ring of route points
 // with a fork, hearing each other's shots and steps, seeing and fighting each other.
-// Reports microseconds per frame: the controller alone, and the controller with the
-// person step that acts on its requests.
+// Reports microseconds per frame: the controller alone, the controller with the person
+// step that acts on its requests, and the whole simulation step of a mission frame
+// (controller, persons, grenades, bullets, smoke and blood, dropped weapons, debris).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 
 #include "ai/ai.h"
 #include "base/random.h"
+#include "base/settings.h"
 #include "combat/dropped_weapons.h"
+#include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
 #include "missions/mission.h"
@@ -119,6 +122,34 @@ void BM_AiUpdateWithPersonStep(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_AiUpdateWithPersonStep)->Unit(benchmark::kMicrosecond);
+
+// What a mission frame simulates, without the player's controls and the drawing. The
+// fight's own shots, hits and deaths make the smoke, sparks and blood.
+void BM_SimulationFrame(benchmark::State &state) {
+  build_arena();
+  build_routes();
+  populate();
+  settings.blood_enabled = 1;
+  int frame = 0;
+  for (auto _ : state) {
+    ai_update(1);
+    update_particles();
+    update_wall_splats();
+    update_humans();
+    update_projectiles();
+    update_bullets();
+    update_dropped_weapons();
+    move_object_debris();
+    frame++;
+    if (frame % 64 == 0) refresh();
+  }
+  int live_particles = 0, live_bullets = 0;
+  for (const Particle &p : particles) live_particles += p.life != 0;
+  for (const Bullet &b : bullets) live_bullets += b.life != 0;
+  state.counters["particles_at_end"] = live_particles;
+  state.counters["bullets_at_end"] = live_bullets;
+}
+BENCHMARK(BM_SimulationFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

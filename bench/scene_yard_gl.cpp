@@ -34,6 +34,7 @@ bool set_up() {
   if (!f) return false;
   fclose(f);
   if (!plat_create_window("  VONDpack  ", 0, 1) || !create_device()) return false;
+  frame_draw_hooks = {set_frame_view, draw_scene};  // as init_game hands them over
   load_shared_meshes();
   vond_srand(7);
   load_block_map("./vond/map0/", "temp.bd1");

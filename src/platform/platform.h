@@ -22,8 +22,21 @@ PlatMessage plat_pump_message();
 bool plat_is_foreground();
 
 // Keyboard and mouse buttons as 256 bytes indexed by Windows virtual-key code,
-// bit 7 set while down.
+// bit 7 set while down. While an input script plays, the script's keys.
 void plat_get_keyboard_state(uint8_t state[256]);
+// The devices themselves, script or not (a played demo ends on a real key).
+void plat_get_device_keyboard_state(uint8_t state[256]);
+
+// Input script (a demo played back): from plat_script_input on, the keyboard and cursor
+// answers come from the script, frame by frame, until plat_end_script. Setting the
+// cursor moves the script's cursor and leaves the real pointer alone.
+void plat_script_input(const uint8_t keys[256], int x, int y);
+void plat_end_script();
+// The devices' keys as the last plat_get_keyboard_state found them.
+const uint8_t *plat_device_keys();
+// For the bodies: true (with the answer) while a script plays.
+bool plat_script_cursor(int *x, int *y);
+bool plat_script_set_cursor(int x, int y);
 
 // Cursor in view pixels (0..639, 0..479).
 void plat_get_cursor(int *x, int *y);
@@ -55,6 +68,10 @@ void plat_list_files(const char *folder, const char *suffix,
 // written is looked up part by part without regard to case. For reading, only plain
 // files open: a device, fifo or folder named by a data file could block or never end.
 FILE *plat_fopen(const char *path, const char *mode);
+// The same lookup for a library that opens a file itself: writes the path of an
+// existing file as it is on disk into out. False, with out empty, when no file matches
+// or its path does not fit.
+bool plat_find_file(const char *path, char *out, size_t out_size);
 
 // A relative path that stays below the folder it is taken from: not empty, no root, no
 // drive letter and no ".." part ('/' and '\' both separate).

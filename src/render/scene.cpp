@@ -313,8 +313,8 @@ void draw_mission_overlays() {
 
 void draw_brightness() { full_screen(255, 255, 255, (settings.brightness * 5) & 255); }
 
-// The screens outside the mission end with their text entries and the brightness
-// overlay themselves; the mission's overlays end with them here.
+// Every mode ends with the brightness overlay, after its screen or overlays and their
+// text entries, so that the setting lightens every picture the game shows.
 void draw_scene() {
   switch (game_mode) {
     case MODE_TITLE:
@@ -367,12 +367,11 @@ void draw_scene() {
       gfx_set_fog_enable(false);
       gfx_set_vertex_format(GFX_FORMAT_SCREEN);
       draw_mission_overlays();
-      draw_brightness();
       break;
     default:
       gfx_set_fog_enable(false);
       gfx_set_vertex_format(GFX_FORMAT_SCREEN);
-      draw_brightness();
       break;
   }
+  draw_brightness();
 }

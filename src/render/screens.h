@@ -1,6 +1,6 @@
 // screens.h — the screens outside the mission, drawn over the scene of their mode with
 // the screen vertex format selected. Each one ends with the timed text entries; the
-// scene draws only the brightness overlay after it.
+// scene draws the brightness overlay after it.
 #pragma once
 
 // Mission-list geometry in view pixels; the mode flow tests its clicks against the same boxes.

@@ -60,16 +60,22 @@ void stop_sound_library() {
   ds_init = nullptr; ds_end = nullptr; ds_load = nullptr; ds_release = nullptr; ds_play = nullptr;
 }
 
-// The library opens the file itself. Something that exists under that name but is not
-// a plain file of a size a clip can have (a device, a fifo, a folder, a huge file named
-// by an add-on) is never handed over: reading it could block or exhaust memory.
+// The library opens the clip itself, so it gets the path as it is on disk: clips named
+// the Windows way ('\', any letter case) play like the textures named beside them. A
+// clip that is not there, or is no plain file of a size a clip can have (a device, a
+// fifo, a huge file named by an add-on), empties its slot, as a failed load in the
+// library would: reading it could block or exhaust memory.
 enum : long long { SOUND_FILE_MAX = 32ll << 20 };
 
 void sound_load(const char *path, int slot) {
-  if (!settings.sound_enabled || !ds_load || !path) return;
+  if (!settings.sound_enabled || !ds_load) return;
+  char found[1024];
   struct stat st;
-  if (stat(path, &st) == 0 && (!S_ISREG(st.st_mode) || (long long)st.st_size > SOUND_FILE_MAX)) return;
-  ds_load(path, slot);
+  if (plat_find_file(path, found, sizeof found) && stat(found, &st) == 0 &&
+      (long long)st.st_size <= SOUND_FILE_MAX)
+    ds_load(found, slot);
+  else if (ds_release)
+    ds_release(slot);
 }
 
 void sound_release(int slot) {

@@ -17,6 +17,7 @@
 #include "resources/device.h"
 #include "resources/resources.h"
 #include "resources/sound.h"
+#include "shell/demo.h"
 #include "shell/game_modes.h"
 #include "world/block_map.h"
 
@@ -25,10 +26,12 @@ int32_t time_balance = 0;
 int32_t frames_this_second = 0;
 uint32_t fps_stamp = 0;
 uint32_t frames_drawn = 0;
+bool frame_pacing = true;
 
 enum { FRAME_MS = 30 };
 
 int vond_main() {
+  if (demo_options.mode == DEMO_PLAY || demo_options.mode == DEMO_TIME) return run_demo_program() == 0 ? 1 : 2;
   if (!read_settings("config.dat")) {
     show_error("error", "config vond open failed");
     return 0;
@@ -65,10 +68,15 @@ bool init_game() {
   }
   scan_addons();
   sort_addons();
-  show_addon_list = 0;
-  other_list_scroll = 0;
   plat_show_cursor(false);
   plat_time_begin_period(1);
+  start_title();
+  return true;
+}
+
+void start_title() {
+  show_addon_list = 0;
+  other_list_scroll = 0;
   clear_text_entries();
   hud_style = 0;
   show_own_body = 0;
@@ -85,7 +93,6 @@ bool init_game() {
   camera_yaw = -2.0245814f;
   camera_pitch = 0.2094395f;
   camera_roll = 0.0f;
-  return true;
 }
 
 void run_message_loop() {
@@ -114,6 +121,7 @@ void shutdown_game() {
 
 void run_frame() {
   snapshot_keyboard();
+  demo_after_input();
   run_mode_work();
   age_text_entries();
   end_of_frame();
@@ -121,8 +129,9 @@ void run_frame() {
     draw_frame();
     frames_drawn++;
   }
-  pace_frame();
+  if (frame_pacing) pace_frame();
   count_fps();
+  demo_end_of_frame();
 }
 
 void pace_frame() {

@@ -46,7 +46,14 @@ const WeaponSpec *player_weapon() {
   return &weapon_specs[w];
 }
 
-int round_half_up(float v) { return (int)floorf(v + 0.5f); }
+// num / den rounded to the nearest integer, halves up, for den > 0. Whole numbers keep
+// the exact halves the scroll bar meets (27.5 rows, 58.5 pixels) that float steps miss.
+int32_t divide_round_half_up(int64_t num, int64_t den) {
+  int64_t twice = 2 * num + den, den2 = 2 * den;
+  int64_t q = twice / den2;
+  if (twice % den2 != 0 && twice < 0) q--;  // towards minus infinity
+  return (int32_t)q;
+}
 
 int list_count() { return show_addon_list ? addon_count : BUILTIN_LIST_COUNT; }
 
@@ -88,8 +95,8 @@ void menu_scroll_bar(int cx, int cy) {
   int count = list_count();
   int span = SCROLL_TRACK_LEN - thumb_len;
   // A list of 8 rows or fewer has no bar; update_thumb guarantees that, this guards it.
-  if (count - LIST_ROWS <= 0 || span <= 0) return;
-  float step = (float)span / (float)(count - LIST_ROWS);
+  int rows = count - LIST_ROWS;  // the scroll positions past the first
+  if (rows <= 0 || span <= 0) return;
 
   if (!key_down(VK_LBUTTON)) drag_state = 0;
   if (cx >= SCROLL_BAR_X && cx <= PLAT_VIEW_W && cy >= SCROLL_TRACK_TOP + thumb_pos &&
@@ -108,10 +115,10 @@ void menu_scroll_bar(int cx, int cy) {
     if (thumb_pos < 0) thumb_pos = 0;
     if (thumb_pos > span) thumb_pos = span;
     if (thumb_pos == 0) list_scroll = 0;
-    else if (thumb_pos == span) list_scroll = count - LIST_ROWS;
-    else list_scroll = round_half_up((float)thumb_pos / step);
+    else if (thumb_pos == span) list_scroll = rows;
+    else list_scroll = divide_round_half_up((int64_t)thumb_pos * rows, span);
   } else {
-    thumb_pos = round_half_up(step * (float)list_scroll);
+    thumb_pos = divide_round_half_up((int64_t)span * list_scroll, rows);
   }
 }
 

@@ -141,34 +141,10 @@ static Vec3 corner(const MapBlock &b, int k) {
 
 static Vec3 sub(const Vec3 &a, const Vec3 &b) { return Vec3{a.x - b.x, a.y - b.y, a.z - b.z}; }
 
-// Three corners on one line (within 0.0001 file units): the longest side is the sum
-// of the other two. When two sides tie for longest the largest is still the one to
-// test: a tie with the third side zero is a doubled corner, which is as collinear as
-// three points get (treating it as a proper triangle would give a zero normal and make
-// the whole block hollow for every inside test).
-static bool corners_collinear(const Vec3 &a, const Vec3 &b, const Vec3 &c) {
-  float d1 = vec3_length(sub(a, b));
-  float d2 = vec3_length(sub(c, a));
-  float d3 = vec3_length(sub(b, c));
-  float e;
-  if (d1 > d2 && d1 > d3) {
-    e = d1 - (d2 + d3);
-  } else if (d3 > d1 && d3 > d2) {
-    e = d3 - (d1 + d2);
-  } else if (d2 > d1 && d2 > d3) {
-    e = d2 - (d1 + d3);
-  } else if (d1 >= d3) {  // d1 ties for the longest side
-    e = d1 - (d2 + d3);
-  } else {                // d2 and d3 tie
-    e = d3 - (d1 + d2);
-  }
-  return std::fabs(e) < 0.0001f;
-}
-
 static Vec3 face_normal_of(const MapBlock &blk, int f) {
   const int *t = face_corners[f];
   Vec3 a = corner(blk, t[3]), b = corner(blk, t[2]), c = corner(blk, t[1]);
-  if (corners_collinear(a, b, c)) {
+  if (vec3_collinear(a, b, c)) {
     a = corner(blk, t[2]);
     b = corner(blk, t[1]);
     c = corner(blk, t[0]);

@@ -30,6 +30,15 @@ static const float separating_dot = separating_dot_limit();
 static inline bool face_separates(float cx, float cy, float cz, const float *n, float x,
                                   float y, float z) {
   Vec3 d{cx - x, cy - y, cz - z};
+  // Most points lie far from both edges of the rule (the face plane, where the angle
+  // passes 90 degrees, and the exactly parallel pair): there the sign of the unscaled
+  // dot product decides, without the square root and the divisions. The margins (a
+  // cosine of 0.01 and of 0.95 against a normal of length 1 or 0) are far wider than the
+  // rounding of either form, so the answer is the same bit for bit.
+  const float raw = d.x * n[0] + d.y * n[1] + d.z * n[2];
+  const float len2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  const float raw2 = raw * raw;
+  if (raw2 > 1e-4f * len2 && raw2 < 0.9f * len2) return raw < 0.0f;
   vec3_normalize(&d);
   float dot = d.x * n[0] + d.y * n[1] + d.z * n[2];
   // Below -1 the angle helper answers 0 (rounding of a parallel pair): no separation.
@@ -106,6 +115,16 @@ static float distance(const Vec3 &a, const Vec3 &b) {
   return vec3_length(Vec3{a.x - b.x, a.y - b.y, a.z - b.z});
 }
 
+// distance(a, b) > len, with the square root only where the squares lie too close to
+// tell: a relative margin of 1e-4 on the squares is far beyond the rounding of either.
+static inline bool farther_than(const Vec3 &a, const Vec3 &b, float len) {
+  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  const float s = dx * dx + dy * dy + dz * dz, l2 = len * len;
+  if (s > l2 * 1.0001f) return true;
+  if (s < l2 * 0.9999f) return false;
+  return distance(a, b) > len;
+}
+
 // The scan shared by segment_first_hit (nearest entry) and segment_blocked (any entry).
 static int segment_scan(const Vec3 &a, const Vec3 &b, bool first_only, Vec3 *hit_out) {
   float len = distance(a, b);
@@ -129,10 +148,10 @@ static int segment_scan(const Vec3 &a, const Vec3 &b, bool first_only, Vec3 *hit
     for (int k = 0; k < 6; k++) {
       Vec3 hit;
       if (!plane_intersect_line(face_plane[blk][k], a, b, &hit)) continue;
-      float from_a = distance(a, hit);
-      if (from_a > len || distance(b, hit) > len) continue;
+      if (farther_than(a, hit, len) || farther_than(b, hit, len)) continue;
       if (!point_in_block(blk, hit.x + v.x, hit.y + v.y, hit.z + v.z)) continue;
       if (first_only) return blk * 6 + k;
+      float from_a = distance(a, hit);
       if (best == -1 || from_a < best_dist) {
         best = blk * 6 + k;
         best_dist = from_a;

@@ -11,14 +11,27 @@ static float f_atan2(float y, float x) { return (float)std::atan2((double)y, (do
 static float f_sin(float x) { return (float)std::sin((double)x); }
 static float f_cos(float x) { return (float)std::cos((double)x); }
 
-float vec3_length(const Vec3 &v) { return f_sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-void vec3_normalize(Vec3 *v) {
-  float len = vec3_length(*v);
-  if (len == 0.0f) return;
-  v->x /= len;
-  v->y /= len;
-  v->z /= len;
+// The longest side is the sum of the other two. When two sides tie for longest the
+// largest is still the one to test: a tie with the third side zero is a doubled corner,
+// which is as collinear as three points get (treating it as a proper triangle would give
+// a zero normal and make the whole block hollow for every inside test).
+bool vec3_collinear(const Vec3 &a, const Vec3 &b, const Vec3 &c) {
+  float d1 = vec3_length(Vec3{a.x - b.x, a.y - b.y, a.z - b.z});
+  float d2 = vec3_length(Vec3{c.x - a.x, c.y - a.y, c.z - a.z});
+  float d3 = vec3_length(Vec3{b.x - c.x, b.y - c.y, b.z - c.z});
+  float e;
+  if (d1 > d2 && d1 > d3) {
+    e = d1 - (d2 + d3);
+  } else if (d3 > d1 && d3 > d2) {
+    e = d3 - (d1 + d2);
+  } else if (d2 > d1 && d2 > d3) {
+    e = d2 - (d1 + d3);
+  } else if (d1 >= d3) {  // d1 ties for the longest side
+    e = d1 - (d2 + d3);
+  } else {                // d2 and d3 tie
+    e = d3 - (d1 + d2);
+  }
+  return std::fabs(e) < 0.0001f;
 }
 
 float vec3_angle(const Vec3 &a, const Vec3 &b) {

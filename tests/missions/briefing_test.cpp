@@ -249,6 +249,7 @@ TEST_F(MissionFiles, AddonObjectFillsItsSlotsAndKindTwelveWithEightBitValues) {
   headless_sound_calls().clear();
   file("o/m.x", fixture::quad_x(0.5f, 0));
   file("o/t.bmp", picture(9));
+  file("o/s.wav", "RIFF");
   file("o/obj.txt", "o\\m.x\r\no\\t.bmp\r\n300\r\n200\r\no\\s.wav\r\n7\r\n");
   const ObjectKind before = object_kinds[OBJECT_KIND_ADDON];
 
@@ -266,7 +267,7 @@ TEST_F(MissionFiles, AddonObjectFillsItsSlotsAndKindTwelveWithEightBitValues) {
   EXPECT_EQ(calls[0].slot, 14);
   EXPECT_EQ(calls[1].entry, "DSload");
   EXPECT_EQ(calls[1].slot, 14);
-  EXPECT_EQ(calls[1].path, "o\\s.wav");
+  EXPECT_EQ(calls[1].path, "o/s.wav");
 
   // Sound off: no clip. A missing file: the slots are emptied, the kind kept.
   settings.sound_enabled = 0;
@@ -287,6 +288,57 @@ TEST_F(MissionFiles, AddonObjectFillsItsSlotsAndKindTwelveWithEightBitValues) {
   object_kinds[OBJECT_KIND_ADDON] = before;
   load_addon_object("../o/obj.txt");
   EXPECT_EQ(object_kinds[OBJECT_KIND_ADDON].size, before.size);
+  stop_sound_library();
+}
+
+// A clip named in an add-on object file opens exactly when a mesh and a texture named
+// the same way do: '\' separators and any letter case find the file, and the library
+// is handed its path as it is on disk; paths that leave the game folder, and files that
+// are not there, leave the clip's slot empty.
+TEST_F(MissionFiles, AddonObjectClipFollowsTheSameFileRulesAsItsMeshAndTexture) {
+  ASSERT_TRUE(load_sound_library());
+  settings.sound_enabled = 1;
+  start_sound();
+  ASSERT_EQ(settings.sound_enabled, 1);
+  file("o/m.x", fixture::quad_x(0.5f, 0));
+  file("o/t.bmp", picture(9));
+  file("o/s.wav", "RIFF");
+  file("Add/Sub/BOOM.X", fixture::quad_x(0.5f, 0));
+  file("Add/Sub/BOOM.BMP", picture(9));
+  file("Add/Sub/BOOM.WAV", "RIFF");
+  const std::string away = "../" + scratch->dir.filename().string() + "/";
+  const std::string here = scratch->dir.string() + "/";
+  struct Case { std::string mesh, texture, clip, on_disk; } cases[] = {
+    {"o/m.x", "o/t.bmp", "o/s.wav", "o/s.wav"},
+    {"o\\m.x", "o\\t.bmp", "o\\s.wav", "o/s.wav"},
+    {".\\o\\m.x", ".\\o\\t.bmp", ".\\o\\s.wav", "./o/s.wav"},
+    {"O\\M.X", "O\\T.BMP", "O\\S.WAV", "o/s.wav"},
+    {"add\\sub\\boom.x", "add\\sub\\boom.bmp", ".\\add\\SUB\\boom.wav", "./Add/Sub/BOOM.WAV"},
+    // Not followed out of the game folder, even to files that are there.
+    {away + "o/m.x", away + "o/t.bmp", away + "o/s.wav", ""},
+    {"..\\" + away.substr(3) + "o\\m.x", "..\\" + away.substr(3) + "o\\t.bmp",
+     "..\\" + away.substr(3) + "o\\s.wav", ""},
+    {here + "o/m.x", here + "o/t.bmp", here + "o/s.wav", ""},
+    {"o\\none.x", "o\\none.bmp", "o\\none.wav", ""},
+  };
+  for (const Case &c : cases) {
+    file("obj.txt", c.mesh + "\r\n" + c.texture + "\r\n1\r\n2\r\n" + c.clip + "\r\n3\r\n");
+    headless_sound_calls().clear();
+    load_addon_object("obj.txt");
+    bool opens = !c.on_disk.empty();
+    EXPECT_EQ(mesh_table[MESH_ADDON_OBJECT] != 0, opens) << c.mesh;
+    EXPECT_EQ(slot_width(TEXTURE_ADDON_OBJECT), opens ? 9 : 0) << c.texture;
+    std::vector<std::string> loads;
+    for (const HeadlessSoundCall &call : headless_sound_calls())
+      if (call.entry == "DSload") loads.push_back(call.path + " @" + std::to_string(call.slot));
+    if (opens) {
+      EXPECT_EQ(loads, std::vector<std::string>{c.on_disk + " @14"}) << c.clip;
+    } else {
+      EXPECT_TRUE(loads.empty()) << c.clip;
+      ASSERT_FALSE(headless_sound_calls().empty());
+      EXPECT_EQ(headless_sound_calls().back().entry, "DSrelease") << c.clip;
+    }
+  }
   stop_sound_library();
 }
 

@@ -290,8 +290,8 @@ TEST_F(Scene, EachModeDrawsItsPartsInOrderWithFogWhereItBelongs) {
     frame();
     std::string story = frame_story(), want = c.story;
     if (c.mode != MODE_MISSION) {
-      // The other screens draw their own overlays, brightness included: only the 3-D part
-      // is this file's, and no 3-D drawing may follow the screen format.
+      // The other screens draw their own overlays: only the 3-D part is this file's, and
+      // no 3-D drawing may follow the screen format.
       auto cut = [](std::string s) {
         size_t at = s.find("overlay");
         s = at == std::string::npos ? s : s.substr(0, at);
@@ -316,6 +316,36 @@ TEST_F(Scene, EachModeDrawsItsPartsInOrderWithFogWhereItBelongs) {
   game_mode = MODE_MISSION;
   frame();
   EXPECT_EQ(frame_story().find("splat"), std::string::npos);
+}
+
+TEST_F(Scene, EveryModeEndsWithTheWhiteBrightnessOverlay) {
+  one_of_everything();
+  show_text(10, 10, 20, 20, "A", 255, 255, 255);
+  age_text_entries();
+  mode_timer = 10;
+  // brightness x 5 keeps its low 8 bits: 60 gives 300, drawn with alpha 44.
+  struct Level { int brightness; uint32_t alpha; } levels[] = {{0, 0}, {10, 50}, {51, 255}, {60, 44}};
+  for (int mode : {MODE_TITLE, MODE_MENU, MODE_BRIEFING, MODE_RESULT, MODE_MISSION}) {
+    for (const Level &l : levels) {
+      game_mode = mode;
+      settings.brightness = (uint8_t)l.brightness;
+      frame();
+      ASSERT_FALSE(gfx_null_calls().empty()) << mode;
+      const GfxNullCall &last = gfx_null_calls().back();
+      ASSERT_EQ(last.kind, GFX_CALL_UP) << mode;
+      EXPECT_EQ(last.format, GFX_FORMAT_SCREEN) << mode;
+      EXPECT_FALSE(last.fog_on) << mode;
+      ASSERT_EQ(last.screen.size(), 4u) << mode;
+      Rect r = rect_of(last);
+      EXPECT_EQ(r.x1, 0) << mode;
+      EXPECT_EQ(r.y1, 0) << mode;
+      EXPECT_EQ(r.x2, 640) << mode;
+      EXPECT_EQ(r.y2, 480) << mode;
+      EXPECT_EQ(r.texture_slot, -1) << mode;
+      for (const GfxVertexScreen &v : last.screen)
+        EXPECT_EQ(v.diffuse, l.alpha << 24 | 0xFFFFFFu) << "mode " << mode << ", brightness " << l.brightness;
+    }
+  }
 }
 
 TEST_F(Scene, BlocksDrawOneBufferPerTextureSlotAtATenthScale) {

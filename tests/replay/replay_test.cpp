@@ -1,8 +1,9 @@
 // Replays guard the game rules: each journal under tests/replay/journals/ is played from a
 // fresh start through the headless platform and must give the checksums written in it.
 //
-// After a deliberate rule change, re-record the expected checksums (from build/game):
-//   VOND_REPLAY_RECORD=1 ../test_replay --gtest_filter='Replay.Journals*'
+// The shipped demos of data/demos/ are checked the same way. After a deliberate rule
+// change, re-record the expected checksums (from build/game):
+//   VOND_REPLAY_RECORD=1 ../test_replay --gtest_filter='Replay.*Checksums'
 // which rewrites the check lines of every journal in the source tree in place and prints
 // the new values; review the diff before committing it.
 #include <gtest/gtest.h>
@@ -13,7 +14,12 @@
 #include <fstream>
 #include <string>
 
-#include "replay/replay_player.h"
+#include "gfx/null/gfx_null.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "shell/frame_loop.h"
+#include "shell/journal.h"
+#include "base/settings.h"
 
 using namespace replay;
 
@@ -21,6 +27,10 @@ namespace {
 
 const std::string JOURNAL_DIR = std::string(VOND_SOURCE_DIR) + "/tests/replay/journals/";
 const char *const JOURNALS[] = {"training_yard.txt", "duel_extermination.txt", "snow_base_demo.txt"};
+// The demos shipped in the game folder's demos/ (sources in data/demos/): what players
+// time their machines with must still play the same game.
+const std::string DEMO_DIR = std::string(VOND_SOURCE_DIR) + "/data/demos/";
+const char *const SHIPPED_DEMOS[] = {"relic_battle.txt", "snow_base_raid.txt"};
 
 bool game_data_present() {
   for (const char *p : {"config.dat", "./vond/map0/temp.bd1", "./vond/map9/ext.pd1",
@@ -32,37 +42,94 @@ bool game_data_present() {
   return true;
 }
 
+// Plays the journal from a fresh start through the headless platform, the way the
+// program's --play does through the real one, and fills one checksum per check.
+bool play_journal(const Journal &j, std::vector<uint64_t> *got, std::string *error,
+                  std::vector<std::string> *states = nullptr) {
+  headless_reset();
+  gfx_null_reset();
+  reset_program_globals();
+  if (!read_settings("config.dat")) {
+    *error = "no config.dat in the working folder";
+    return false;
+  }
+  create_main_window(1);
+  if (!init_game()) {
+    *error = "the game did not start";
+    return false;
+  }
+  if (!begin_journal_run(j, error)) {
+    shutdown_game();
+    return false;
+  }
+  JournalPlayer player(j);
+  player.keep_states(states != nullptr);
+  while (player.before_frame()) {
+    run_frame();
+    gfx_null_clear_calls();  // the null device keeps every draw; a long run would pile up
+    player.after_frame();
+  }
+  *got = player.got();
+  if (states) *states = player.states();
+  bool boxes = !headless_message_boxes().empty();
+  if (boxes)
+    *error = "error box: " + headless_message_boxes()[0].caption + ": " + headless_message_boxes()[0].text;
+  plat_end_script();
+  shutdown_game();
+  headless_timing().sleeps.clear();
+  return !boxes;
+}
+
 bool recording() {
   const char *r = getenv("VOND_REPLAY_RECORD");
   return r && r[0] && r[0] != '0';
 }
 
 std::vector<uint64_t> play(const std::string &name, Journal *j,
-                           std::vector<std::string> *states = nullptr) {
+                           std::vector<std::string> *states = nullptr,
+                           const std::string &dir = JOURNAL_DIR) {
   std::string error;
   std::vector<uint64_t> got;
-  EXPECT_TRUE(read_journal(JOURNAL_DIR + name, j, &error)) << error;
+  EXPECT_TRUE(read_journal(dir + name, j, &error)) << error;
   EXPECT_TRUE(play_journal(*j, &got, &error, states)) << name << ": " << error;
   return got;
 }
 
-TEST(Replay, JournalsReproduceTheirChecksums) {
-  if (!game_data_present()) GTEST_SKIP() << "the game data is not built";
-  for (const char *name : JOURNALS) {
+void check_journals(const std::string &dir, const std::vector<const char *> &names) {
+  for (const char *name : names) {
     SCOPED_TRACE(name);
     Journal j;
     std::vector<std::string> states;
-    std::vector<uint64_t> got = play(name, &j, &states);
+    std::vector<uint64_t> got = play(name, &j, &states, dir);
     ASSERT_EQ(got.size(), j.checks.size());
     EXPECT_GE(j.checks.size(), 3u);
     if (recording()) {
-      std::ofstream(JOURNAL_DIR + name, std::ios::binary) << with_checksums(j, got);
+      std::ofstream(dir + name, std::ios::binary) << with_checksums(j, got);
       for (size_t c = 0; c < got.size(); c++)
         printf("%s frame %d: %016" PRIx64 "  %s\n", name, j.checks[c].frame, got[c],
                states[c].c_str());
       continue;
     }
     for (const std::string &m : compare_checksums(j, got)) ADD_FAILURE() << m;
+  }
+}
+
+TEST(Replay, JournalsReproduceTheirChecksums) {
+  if (!game_data_present()) GTEST_SKIP() << "the game data is not built";
+  check_journals(JOURNAL_DIR, {std::begin(JOURNALS), std::end(JOURNALS)});
+}
+
+TEST(Replay, ShippedDemosReproduceTheirChecksums) {
+  if (!game_data_present()) GTEST_SKIP() << "the game data is not built";
+  check_journals(DEMO_DIR, {std::begin(SHIPPED_DEMOS), std::end(SHIPPED_DEMOS)});
+  // Each at least a minute of the game's 30 ms frames, and made with its own settings so
+  // that a player's key bindings or blood switch cannot make it part.
+  for (const char *name : SHIPPED_DEMOS) {
+    Journal j;
+    std::string error;
+    ASSERT_TRUE(read_journal(DEMO_DIR + name, &j, &error)) << error;
+    EXPECT_GE(j.frames * 30, 60000) << name;
+    EXPECT_TRUE(j.has_settings) << name;
   }
 }
 

@@ -4,6 +4,7 @@
 // the fog. Each frame is left as a PNG in build/scene/ to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -308,4 +309,43 @@ TEST_F(SceneYard, TitleDemoShowsTheSkyWithoutFogEvenWithSkyTypeZero) {
   uint32_t wall = px(320, 240);
   EXPECT_GT(red(wall), green(wall) + 20);  // brick red, not a grey fog
   game_mode = MODE_MISSION;
+}
+
+TEST_F(SceneYard, BrightnessLightensTheTitleAndTheMissionList) {
+  // Identical frames of the yard as the title and as the list behind the menu, drawn
+  // with brightness 0 and 10: with 10 every pixel is carried a fifth of the way (alpha
+  // 50) to white, and the mean brightness rises by that much.
+  auto mean_brightness = []() {
+    double sum = 0;
+    for (uint32_t c : frame) sum += red(c) + green(c) + blue(c);
+    return sum / (3.0 * 255.0 * (double)frame.size());
+  };
+  const Human &me = humans[player_index];
+  struct Case { int mode; const char *name; } cases[] = {{MODE_TITLE, "brightness_title"}, {MODE_MENU, "brightness_list"}};
+  for (const Case &c : cases) {
+    double mean[2];
+    int darkest[2];
+    for (int i = 0; i < 2; i++) {
+      game_mode = c.mode;
+      mode_timer = c.mode == MODE_TITLE ? 200 : 0;  // between the title's fades; the first row
+      menu_fade = 255;
+      show_addon_list = 0;
+      hovered_item = -1;
+      thumb_len = 41, thumb_pos = 0, drag_state = 0;
+      look(me.pos_x - 4.0f, me.pos_y + 3.0f, me.pos_z, 1.5707964f, -0.22f);
+      settings.brightness = i == 0 ? 0 : 10;
+      draw_frame();
+      save_frame((std::string(c.name) + (i == 0 ? "_0" : "_10")).c_str());
+      mean[i] = mean_brightness();
+      darkest[i] = 255;
+      for (uint32_t p : frame) darkest[i] = std::min({darkest[i], red(p), green(p), blue(p)});
+    }
+    printf("%s: mean brightness %.3f with brightness 0, %.3f with 10\n", c.name, mean[0], mean[1]);
+    EXPECT_NEAR(mean[1], mean[0] + (1.0 - mean[0]) * 50.0 / 255.0, 0.01) << c.name;
+    EXPECT_GT(mean[1] - mean[0], 0.1) << c.name;
+    EXPECT_EQ(darkest[0], 0) << c.name << ": the letterbox or the list's shadows are black";
+    EXPECT_GE(darkest[1], 49) << c.name;
+  }
+  game_mode = MODE_MISSION;
+  settings.brightness = 0;
 }

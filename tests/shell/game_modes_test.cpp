@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "combat/weapons.h"
 #include "shell_test_util.h"
@@ -207,6 +208,57 @@ TEST(MissionList, DragArithmeticRoundsHalvesUp) {
   enter_menu(0, 0, 3);
   frame_with_mouse(false, 100, 100);
   EXPECT_EQ(thumb_pos, 16);  // 5.18 x 3 = 15.54
+}
+
+// r is p / q rounded to the nearest integer with halves up exactly when
+// r - 1/2 <= p / q < r + 1/2, checked in whole numbers (q > 0).
+bool rounds_half_up_to(long p, long q, long r) { return (2 * r - 1) * q <= 2 * p && 2 * p < (2 * r + 1) * q; }
+
+TEST(MissionList, ScrollBarRoundsExactHalvesUp) {
+  // Both directions for every list with a bar: each thumb offset dragged to gives the
+  // nearest row, and each row puts the thumb at the nearest pixel. Among them the two
+  // exact halves: 63 add-ons, thumb at 131 of 262 over 55 rows is row 27.5, and
+  // 36 add-ons, row 7 of 28 over 234 pixels is pixel 58.5.
+  struct Named { int addons, drag_to, row, idle_row, pixel; } named[] = {{63, 131, 28, -1, -1}, {36, -1, -1, 7, 59}};
+  std::vector<int> lists = {0};  // the built-in list
+  for (int n = LIST_ROWS + 1; n <= ADDON_MAX; n++) lists.push_back(n);
+  int checked = 0;
+  for (int addons : lists) {
+    bool builtin = addons == 0;
+    reset_shell();
+    enter_menu(addons, builtin ? 0 : 1);
+    const int span = SCROLL_TRACK_LEN - thumb_len;
+    const int rows = (builtin ? BUILTIN_LIST_COUNT : addons) - LIST_ROWS;
+    ASSERT_GT(span, 0) << addons;
+    // One drag down the track, a pixel a frame.
+    int grab = SCROLL_TRACK_TOP + 1;
+    frame_with_mouse(true, 630, grab);
+    ASSERT_EQ(drag_state, 1) << addons;
+    for (int pos = 1; pos < span; pos++) {
+      frame_with_mouse(true, 630, grab + pos);
+      ASSERT_EQ(thumb_pos, pos) << addons;
+      EXPECT_TRUE(rounds_half_up_to((long)pos * rows, span, mode_timer))
+          << addons << " add-ons: thumb " << pos << " gave row " << mode_timer;
+      for (const Named &c : named)
+        if (c.addons == addons && c.drag_to == pos) {
+          EXPECT_EQ(mode_timer, c.row);
+          checked++;
+        }
+    }
+    frame_with_mouse(false);
+    for (int row = 0; row <= rows; row++) {
+      mode_timer = row;
+      frame_with_mouse(false, 100, 100);
+      EXPECT_TRUE(rounds_half_up_to((long)span * row, rows, thumb_pos))
+          << addons << " add-ons: row " << row << " put the thumb at " << thumb_pos;
+      for (const Named &c : named)
+        if (c.addons == addons && c.idle_row == row) {
+          EXPECT_EQ(thumb_pos, c.pixel);
+          checked++;
+        }
+    }
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 // --- briefing, mission, result ----------------------------------------------------

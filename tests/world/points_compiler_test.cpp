@@ -85,6 +85,34 @@ TEST(PointCompiler, NamesResolveToTheIntendedPointsInTheGame) {
   EXPECT_NEAR(placed_objects[0].y, 0.56f, 1e-5f);
 }
 
+// Every message line the compiler accepts is read back by the game into its own slot,
+// whatever its length, the first line as long as the others; a line the game would split
+// across two slots is refused.
+TEST(PointCompiler, AcceptedMessageLinesEachFillOneSlotOfTheGame) {
+  std::string dir = test_folder("messages");
+  for (int length : {0, 1, 40, 70, 71, 72, 73, 80, 200}) {
+    std::string source = "kind a kind 0 team 1\nperson me at 0 0 0 kind a player\n";
+    std::vector<std::string> lines;
+    for (int i = 0; i < MESSAGE_LINES; i++) {
+      std::string line(length, (char)('a' + i));
+      if (length > 0) line[0] = (char)('A' + i);  // each line its own
+      lines.push_back(line);
+      source += "text t" + std::to_string(i) + " \"" + line + "\"\n";
+    }
+    std::vector<uint8_t> pd1;
+    std::string msg, err;
+    bool accepted = compile(source, &pd1, &msg, &err);
+    EXPECT_EQ(accepted, length <= 71) << length << ": " << err;
+    if (!accepted) {
+      EXPECT_EQ(err, "yard.pts:3: message line longer than 71 characters") << length;
+      continue;
+    }
+    write_text(dir + "yard.msg", msg);
+    load_message_file((dir + "yard.msg").c_str());
+    for (int i = 0; i < MESSAGE_LINES; i++) EXPECT_EQ(mission_messages[i], lines[i]) << length << " line " << i;
+  }
+}
+
 TEST(PointCompiler, BadSourcesNameTheLine) {
   struct Case { const char *src, *error; } cases[] = {
       {"kind a kind 0 team 1\nperson at 0 0 0 kind b\n", "yard.pts:2: unknown name 'b'"},

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,7 @@
   X(PFNGLUSEPROGRAMPROC, glUseProgram) X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation) \
   X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv) X(PFNGLUNIFORM1IPROC, glUniform1i) \
   X(PFNGLUNIFORM2FPROC, glUniform2f) X(PFNGLUNIFORM3FPROC, glUniform3f) X(PFNGLUNIFORM4FPROC, glUniform4f) \
+  X(PFNGLUNIFORM2FVPROC, glUniform2fv) X(PFNGLUNIFORM3FVPROC, glUniform3fv) X(PFNGLUNIFORM4FVPROC, glUniform4fv) \
   X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation) X(PFNGLDELETESHADERPROC, glDeleteShader) \
   X(PFNGLDELETEPROGRAMPROC, glDeleteProgram) X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers) \
   X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer) X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D) \
@@ -103,7 +105,12 @@ void main() {
 }
 )";
 
-const char *const fragment_shader_text = R"(#version 330 core
+// Compiled twice: with the alpha test (CUT 1) for draws that may hold pixels of alpha 0
+// or 1, and without it for the rest, so that the software renderers can reject hidden
+// pixels by depth before shading them (a discard in the program forbids that).
+const char *const fragment_shader_head[2] = {"#version 330 core\n#define CUT 0\n",
+                                             "#version 330 core\n#define CUT 1\n"};
+const char *const fragment_shader_text = R"(
 in vec4 v_diffuse;
 in vec2 v_uv;
 in float v_fog;
@@ -114,7 +121,9 @@ out vec4 o_colour;
 void main() {
   vec4 c = v_diffuse;
   if (u_has_texture != 0) c *= texture(u_texture, v_uv);
+#if CUT
   if (c.a * 255.0 <= 1.5) discard;  // alpha test: only alpha above 1 passes
+#endif
   c.rgb = mix(u_fog_colour, c.rgb, v_fog);
   o_colour = c;
 }
@@ -123,6 +132,7 @@ void main() {
 struct GlTexture {
   GLuint id = 0;
   int width = 0, height = 0, levels = 0;
+  int min_alpha = 0;  // the least alpha of any texel of any level
 };
 
 struct GlMesh {
@@ -134,6 +144,9 @@ struct GlMesh {
 struct GlBuffer {
   GLuint id = 0;
   int bytes = 0;
+  std::vector<uint8_t> data;  // kept to find the alpha range of its vertices
+  int alpha_format = -1;      // the format alpha_min and alpha_max were found for
+  int alpha_min = 0, alpha_max = 255;
 };
 
 struct LineTexture {
@@ -150,12 +163,29 @@ struct Uniforms {
   GLint wvp, eye_depth, screen, pixel_offset, fog, fog_range, texture, has_texture, fog_colour;
 };
 
+// What a program last received, so that a draw sends only what changed.
+struct UniformValues {
+  float wvp[16], eye_depth[4], pixel_offset[2], fog_range[2], fog_colour[3];
+  int screen, fog, has_texture;
+};
+
+// The per-draw pipeline choice: the program with or without the alpha test, blending on
+// or off.
+enum { PROGRAM_SOLID = 0, PROGRAM_CUT = 1 };
+
 struct GlState {
   SDL_Window *window = nullptr;
   SDL_GLContext context = nullptr;
   bool created = false;
   GLuint program = 0, vao = 0, stream = 0, fbo = 0, colour = 0, depth = 0;
-  Uniforms u{};
+  GLuint programs[2] = {};   // PROGRAM_SOLID, PROGRAM_CUT; program is the one in use
+  Uniforms u{};              // of the program in use
+  Uniforms program_u[2]{};
+  UniformValues sent[2]{};
+  bool sent_valid[2] = {};
+  int blend = -1;            // -1 unknown, else whether GL_BLEND is on
+  GLuint bound_texture = 0;
+  bool bound_valid = false;
   GfxMatrix transforms[3];
   bool fog_on = false;
   uint32_t fog_colour = 0;
@@ -193,37 +223,57 @@ GLuint compile(GLenum kind, const char *text) {
   return s;
 }
 
-bool build_program() {
+GLuint link_program(int cut, Uniforms *u) {
   GLuint vs = compile(GL_VERTEX_SHADER, vertex_shader_text);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_shader_text);
-  if (!vs || !fs) return false;
-  g.program = glCreateProgram();
-  glAttachShader(g.program, vs);
-  glAttachShader(g.program, fs);
-  glLinkProgram(g.program);
+  std::string fs_text = std::string(fragment_shader_head[cut]) + fragment_shader_text;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fs_text.c_str());
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
-  if (!ok) return false;
-  Uniforms &u = g.u;
-  u.wvp = glGetUniformLocation(g.program, "u_wvp");
-  u.eye_depth = glGetUniformLocation(g.program, "u_eye_depth");
-  u.screen = glGetUniformLocation(g.program, "u_screen");
-  u.pixel_offset = glGetUniformLocation(g.program, "u_pixel_offset");
-  u.fog = glGetUniformLocation(g.program, "u_fog");
-  u.fog_range = glGetUniformLocation(g.program, "u_fog_range");
-  u.texture = glGetUniformLocation(g.program, "u_texture");
-  u.has_texture = glGetUniformLocation(g.program, "u_has_texture");
-  u.fog_colour = glGetUniformLocation(g.program, "u_fog_colour");
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    glDeleteProgram(program);
+    return 0;
+  }
+  u->wvp = glGetUniformLocation(program, "u_wvp");
+  u->eye_depth = glGetUniformLocation(program, "u_eye_depth");
+  u->screen = glGetUniformLocation(program, "u_screen");
+  u->pixel_offset = glGetUniformLocation(program, "u_pixel_offset");
+  u->fog = glGetUniformLocation(program, "u_fog");
+  u->fog_range = glGetUniformLocation(program, "u_fog_range");
+  u->texture = glGetUniformLocation(program, "u_texture");
+  u->has_texture = glGetUniformLocation(program, "u_has_texture");
+  u->fog_colour = glGetUniformLocation(program, "u_fog_colour");
+  glUseProgram(program);
+  glUniform1i(u->texture, 0);
+  return program;
+}
+
+bool build_program() {
+  for (int k = 0; k < 2; k++) {
+    g.programs[k] = link_program(k, &g.program_u[k]);
+    if (!g.programs[k]) return false;
+    g.sent_valid[k] = false;
+  }
+  g.program = g.programs[PROGRAM_CUT];
+  g.u = g.program_u[PROGRAM_CUT];
   glUseProgram(g.program);
-  glUniform1i(u.texture, 0);
   return true;
 }
 
 bool build_back_buffer() {
   glGenTextures(1, &g.colour);
   glBindTexture(GL_TEXTURE_2D, g.colour);
+  g.bound_valid = false;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PLAT_VIEW_W, PLAT_VIEW_H, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -242,32 +292,115 @@ void destroy_context() {
   if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
   if (g.depth) glDeleteRenderbuffers(1, &g.depth);
   if (g.colour) glDeleteTextures(1, &g.colour);
+  g.bound_valid = false;
   if (g.stream) glDeleteBuffers(1, &g.stream);
   if (g.vao) glDeleteVertexArrays(1, &g.vao);
-  if (g.program) glDeleteProgram(g.program);
+  for (GLuint &p : g.programs)
+    if (p) glDeleteProgram(p);
+  g.programs[0] = g.programs[1] = 0;
   g.fbo = g.depth = g.colour = g.stream = g.vao = g.program = 0;
+  g.blend = -1;
+  g.bound_valid = false;
   SDL_GL_DeleteContext(g.context);
   g.context = nullptr;
 }
 
+void use_program(int which) {
+  if (g.program != g.programs[which]) {
+    g.program = g.programs[which];
+    glUseProgram(g.program);
+  }
+  g.u = g.program_u[which];
+}
+
+void set_blend(bool on) {
+  if (g.blend == (int)on) return;
+  if (on) glEnable(GL_BLEND);
+  else glDisable(GL_BLEND);
+  g.blend = on;
+}
+
+void bind_texture(GLuint id) {
+  if (g.bound_valid && g.bound_texture == id) return;
+  glBindTexture(GL_TEXTURE_2D, id);
+  g.bound_valid = false;
+  g.bound_texture = id;
+  g.bound_valid = true;
+}
+
+// Chooses the program and blending for a draw whose vertices have diffuse alpha within
+// [alpha_min, alpha_max] (0..255) with the current texture, and tells whether the draw
+// can show anything at all. A pixel's alpha is the diffuse alpha times the texel's; the
+// alpha test drops alpha of 1 and less:
+// - with every vertex at alpha 1 or less, every pixel would be dropped: no draw;
+// - when no pixel can come out at 2 or less, the test is left out;
+// - when every vertex and texel is fully opaque, blending gives the source colour and is
+//   left out as well.
+bool choose_pipeline(int alpha_min, int alpha_max) {
+  if (alpha_max <= 1) return false;
+  GlTexture *t = g.textures.get(g.texture);
+  const int texel_min = t ? t->min_alpha : 255;
+  const bool solid = alpha_min * texel_min >= 3 * 255;
+  use_program(solid ? PROGRAM_SOLID : PROGRAM_CUT);
+  set_blend(!(alpha_min == 255 && texel_min == 255));
+  return true;
+}
+
+template <size_t N> bool same_floats(float (&cache)[N], const float *v) {
+  if (memcmp(cache, v, sizeof cache) == 0) return true;
+  memcpy(cache, v, sizeof cache);
+  return false;
+}
+
 void apply_state_uniforms(bool line) {
+  const int which = g.program == g.programs[PROGRAM_SOLID] ? PROGRAM_SOLID : PROGRAM_CUT;
+  UniformValues &c = g.sent[which];
+  const bool all = !g.sent_valid[which];
+  g.sent_valid[which] = true;
   GfxMatrix wv, wvp;
   gfx_matrix_multiply(&wv, &g.transforms[GFX_WORLD], &g.transforms[GFX_VIEW]);
   gfx_matrix_multiply(&wvp, &wv, &g.transforms[GFX_PROJECTION]);
-  glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
-  glUniform4f(g.u.eye_depth, wv.m[0][2], wv.m[1][2], wv.m[2][2], wv.m[3][2]);
-  glUniform1i(g.u.screen, g.format == GFX_FORMAT_SCREEN);
+  if (!same_floats(c.wvp, &wvp.m[0][0]) || all) glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
+  const float eye[4] = {wv.m[0][2], wv.m[1][2], wv.m[2][2], wv.m[3][2]};
+  if (!same_floats(c.eye_depth, eye) || all) glUniform4fv(g.u.eye_depth, 1, eye);
+  const int screen = g.format == GFX_FORMAT_SCREEN;
+  if (c.screen != screen || all) glUniform1i(g.u.screen, c.screen = screen);
   // Direct3D puts pixel centres on whole coordinates; OpenGL half way between them.
   // Lines land on the same pixels when moved by half a pixel; filled shapes with whole
   // corners already cover the same pixels.
-  glUniform2f(g.u.pixel_offset, line ? 0.5f : 0.0f, line ? 0.5f : 0.0f);
-  glUniform1i(g.u.fog, g.fog_on && g.format != GFX_FORMAT_SCREEN);
-  glUniform2f(g.u.fog_range, g.fog_start, g.fog_end == g.fog_start ? g.fog_start + 1e-6f : g.fog_end);
-  glUniform3f(g.u.fog_colour, ((g.fog_colour >> 16) & 255) / 255.0f, ((g.fog_colour >> 8) & 255) / 255.0f,
-              (g.fog_colour & 255) / 255.0f);
+  const float offset[2] = {line ? 0.5f : 0.0f, line ? 0.5f : 0.0f};
+  if (!same_floats(c.pixel_offset, offset) || all) glUniform2fv(g.u.pixel_offset, 1, offset);
+  const int fog = g.fog_on && g.format != GFX_FORMAT_SCREEN;
+  if (c.fog != fog || all) glUniform1i(g.u.fog, c.fog = fog);
+  const float range[2] = {g.fog_start, g.fog_end == g.fog_start ? g.fog_start + 1e-6f : g.fog_end};
+  if (!same_floats(c.fog_range, range) || all) glUniform2fv(g.u.fog_range, 1, range);
+  const float fog_colour[3] = {((g.fog_colour >> 16) & 255) / 255.0f, ((g.fog_colour >> 8) & 255) / 255.0f,
+                               (g.fog_colour & 255) / 255.0f};
+  if (!same_floats(c.fog_colour, fog_colour) || all) glUniform3fv(g.u.fog_colour, 1, fog_colour);
   GlTexture *t = g.textures.get(g.texture);
-  glUniform1i(g.u.has_texture, t != nullptr);
-  glBindTexture(GL_TEXTURE_2D, t ? t->id : 0);
+  const int has_texture = t != nullptr;
+  if (c.has_texture != has_texture || all) glUniform1i(g.u.has_texture, c.has_texture = has_texture);
+  bind_texture(t ? t->id : 0);
+}
+
+// The alpha range of vertices in a format (the diffuse colour's top byte); the formats
+// without a diffuse colour are opaque white.
+void vertex_alpha_range(int format, const void *vertices, int count, int stride, int *lo, int *hi) {
+  if (format == GFX_FORMAT_PT) {
+    *lo = *hi = 255;
+    return;
+  }
+  const size_t offset = format == GFX_FORMAT_PDT ? 12 : 16;
+  int a_lo = 255, a_hi = 0;
+  for (int i = 0; i < count; i++) {
+    uint32_t argb;
+    memcpy(&argb, (const uint8_t *)vertices + (size_t)i * (size_t)stride + offset, sizeof argb);
+    int a = (int)(argb >> 24);
+    if (a < a_lo) a_lo = a;
+    if (a > a_hi) a_hi = a;
+  }
+  *lo = a_lo;
+  *hi = a_hi;
 }
 
 // Attribute layout of a vertex format in the bound array buffer.
@@ -334,6 +467,7 @@ void free_mesh(GlMesh *m) {
 
 void free_font(GlFont *f) {
   for (auto &kv : f->lines) glDeleteTextures(1, &kv.second.id);
+  g.bound_valid = false;
   f->lines.clear();
   if (f->font) TTF_CloseFont(f->font);
   f->font = nullptr;
@@ -372,6 +506,7 @@ const LineTexture *line_texture(GlFont *f, const std::string &line) {
   if (it != f->lines.end()) return &it->second;
   if (f->lines.size() >= 256) {  // a bounded cache: the lines of one screen fit easily
     for (auto &kv : f->lines) glDeleteTextures(1, &kv.second.id);
+    g.bound_valid = false;
     f->lines.clear();
   }
   LineTexture lt;
@@ -385,6 +520,7 @@ const LineTexture *line_texture(GlFont *f, const std::string &line) {
       lt.h = c->h;
       glGenTextures(1, &lt.id);
       glBindTexture(GL_TEXTURE_2D, lt.id);
+      g.bound_valid = false;
       glPixelStorei(GL_UNPACK_ROW_LENGTH, c->pitch / 4);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, c->w, c->h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, c->pixels);
@@ -482,6 +618,7 @@ void gfx_set_fixed_states() {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   glEnable(GL_BLEND);
+  g.blend = 1;
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0);
@@ -578,8 +715,12 @@ int gfx_load_texture(const char *path, int mip_levels) {
   t->width = image.width;
   t->height = image.height;
   t->levels = (int)image.levels.size();
+  t->min_alpha = 255;
+  for (const auto &level : image.levels)
+    for (uint32_t texel : level) t->min_alpha = std::min(t->min_alpha, (int)(texel >> 24));
   glGenTextures(1, &t->id);
   glBindTexture(GL_TEXTURE_2D, t->id);
+  g.bound_valid = false;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   int w = image.width, h = image.height;
@@ -600,6 +741,7 @@ int gfx_load_texture(const char *path, int mip_levels) {
 void gfx_release_texture(int texture) {
   auto t = g.textures.take(texture);
   if (t && has_device()) glDeleteTextures(1, &t->id);
+  g.bound_valid = false;
 }
 
 bool gfx_texture_info(int texture, int *width, int *height, int *levels) {
@@ -663,7 +805,7 @@ void gfx_draw_subset(int mesh, int subset) {
   if (!has_device() || !m || subset < 0 || (size_t)subset >= m->data.subsets.size()) return;
   g.format = GFX_FORMAT_PT;  // a subset draws in its mesh's own layout
   size_t count = m->data.subsets[(size_t)subset].size();
-  if (!count) return;
+  if (!count || !choose_pipeline(255, 255)) return;
   apply_state_uniforms(false);
   glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
   set_layout(GFX_FORMAT_PT, sizeof(GfxVertexPT), 0);
@@ -676,6 +818,7 @@ int gfx_create_vertex_buffer(const void *data, int bytes) {
   if (!has_device() || bytes <= 0) return 0;
   auto b = std::make_unique<GlBuffer>();
   b->bytes = bytes;
+  if (data) b->data.assign((const uint8_t *)data, (const uint8_t *)data + bytes);
   glGenBuffers(1, &b->id);
   glBindBuffer(GL_ARRAY_BUFFER, b->id);
   glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STATIC_DRAW);
@@ -694,6 +837,16 @@ void gfx_draw_buffer(int buffer, int primitive, int first_vertex, int primitive_
   GLenum mode = gl_primitive(primitive, primitive_count, &vertices);
   int stride = format_stride(g.format);
   if ((int64_t)(first_vertex + (int64_t)vertices) * stride > b->bytes) return;  // past the end
+  if (b->alpha_format != g.format) {
+    if (b->data.empty()) {
+      b->alpha_min = 0;  // contents unknown: the full pipeline
+      b->alpha_max = 255;
+    } else {
+      vertex_alpha_range(g.format, b->data.data(), b->bytes / stride, stride, &b->alpha_min, &b->alpha_max);
+    }
+    b->alpha_format = g.format;
+  }
+  if (!choose_pipeline(b->alpha_min, b->alpha_max)) return;
   apply_state_uniforms(primitive == GFX_LINE_STRIP);
   glBindBuffer(GL_ARRAY_BUFFER, b->id);
   set_layout(g.format, stride, 0);
@@ -704,6 +857,9 @@ void gfx_draw_up(int primitive, int primitive_count, const void *vertices, int s
   if (!has_device() || primitive_count <= 0 || !vertices) return;
   int n;
   GLenum mode = gl_primitive(primitive, primitive_count, &n);
+  int alpha_min, alpha_max;
+  vertex_alpha_range(g.format, vertices, n, stride, &alpha_min, &alpha_max);
+  if (!choose_pipeline(alpha_min, alpha_max)) return;
   apply_state_uniforms(primitive == GFX_LINE_STRIP);
   glBindBuffer(GL_ARRAY_BUFFER, g.stream);
   glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)n * stride, vertices, GL_STREAM_DRAW);
@@ -782,9 +938,13 @@ void gfx_draw_text(int font, const char *text, int left, int top, int right, int
           {x, y, 0.0f, 1.0f, argb, 0.0f, 0.0f},
         };
         g.texture = 0;
+        // Glyphs are cut out by the alpha test and blended at their edges.
+        use_program(PROGRAM_CUT);
+        set_blend(true);
         apply_state_uniforms(false);
-        glUniform1i(g.u.has_texture, 1);
-        glBindTexture(GL_TEXTURE_2D, lt->id);
+        UniformValues &c = g.sent[PROGRAM_CUT];
+        if (c.has_texture != 1) glUniform1i(g.u.has_texture, c.has_texture = 1);
+        bind_texture(lt->id);
         glBindBuffer(GL_ARRAY_BUFFER, g.stream);
         glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
         set_layout(GFX_FORMAT_SCREEN, sizeof v[0], 0);

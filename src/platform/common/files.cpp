@@ -70,13 +70,19 @@ FILE *open_plain_file(const std::string &path, const char *mode) {
   return f;
 }
 
+// '\' as the separator it is on Windows.
+std::string with_slashes(const char *path) {
+  std::string p(path);
+  for (char &c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
 }  // namespace
 
 FILE *plat_fopen(const char *path, const char *mode) {
   if (!path || !mode) return nullptr;
-  std::string p(path);
-  for (char &c : p)
-    if (c == '\\') c = '/';
+  std::string p = with_slashes(path);
   bool writing = mode[0] == 'w' || mode[0] == 'a' || strchr(mode, '+');
   if (writing) return fopen(p.c_str(), mode);
   if (FILE *f = open_plain_file(p, mode)) return f;
@@ -97,6 +103,21 @@ bool plat_path_stays_inside(const char *path) {
       part = p + 1;
     }
   }
+  return true;
+}
+
+bool plat_find_file(const char *path, char *out, size_t out_size) {
+  if (!out || out_size == 0) return false;
+  out[0] = 0;
+  if (!path || !path[0]) return false;
+  std::string p = with_slashes(path);
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    p = resolve_case(p);
+    if (p.empty() || stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  }
+  if (p.size() >= out_size) return false;
+  memcpy(out, p.c_str(), p.size() + 1);
   return true;
 }
 

@@ -51,7 +51,10 @@ int fake_DSver() { return 1; }
 
 }  // namespace
 
-void headless_reset() { st() = State(); }
+void headless_reset() {
+  st() = State();
+  plat_end_script();
+}
 void headless_set_key(int vk, bool down) { st().keys[vk & 255] = down ? 0x80 : 0; }
 void headless_clear_keys() { memset(st().keys, 0, sizeof st().keys); }
 void headless_set_cursor_pos(int x, int y) { st().cursor_x = x; st().cursor_y = y; }
@@ -96,9 +99,17 @@ PlatMessage plat_pump_message() {
 }
 bool plat_is_foreground() { return st().window && st().focus; }
 
-void plat_get_keyboard_state(uint8_t state[256]) { memcpy(state, st().keys, 256); }
-void plat_get_cursor(int *x, int *y) { *x = st().cursor_x; *y = st().cursor_y; }
-void plat_set_cursor(int x, int y) { st().cursor_x = x; st().cursor_y = y; }
+void plat_get_device_keyboard_state(uint8_t state[256]) { memcpy(state, st().keys, 256); }
+void plat_get_cursor(int *x, int *y) {
+  if (plat_script_cursor(x, y)) return;
+  *x = st().cursor_x;
+  *y = st().cursor_y;
+}
+void plat_set_cursor(int x, int y) {
+  if (plat_script_set_cursor(x, y)) return;
+  st().cursor_x = x;
+  st().cursor_y = y;
+}
 void plat_show_cursor(bool show) { st().cursor_visible = show; }
 
 uint32_t plat_time_ms() { return st().clock; }

@@ -280,7 +280,7 @@ bool plat_is_foreground() {
   return window && (focused || SDL_GetKeyboardFocus() == window);
 }
 
-void plat_get_keyboard_state(uint8_t state[256]) {
+void plat_get_device_keyboard_state(uint8_t state[256]) {
   memset(state, 0, 256);
   for (int sc = 0; sc < SDL_NUM_SCANCODES; sc++) {
     if ((key_held[sc] || key_latched[sc]) && key_vk[sc]) state[key_vk[sc]] = 0x80;
@@ -294,11 +294,13 @@ void plat_get_keyboard_state(uint8_t state[256]) {
 }
 
 void plat_get_cursor(int *x, int *y) {
+  if (plat_script_cursor(x, y)) return;
   *x = (int)cursor_x;
   *y = (int)cursor_y;
 }
 
 void plat_set_cursor(int x, int y) {
+  if (plat_script_set_cursor(x, y)) return;
   cursor_x = (float)x;
   cursor_y = (float)y;
   clamp_cursor();

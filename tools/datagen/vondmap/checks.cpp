@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/vec3.h"
+
 namespace {
 
 const int face_corners[6][4] = {
@@ -19,16 +21,6 @@ struct V {
 };
 V sub(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 float len(V v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-bool collinear(V a, V b, V c) {
-  float d1 = len(sub(a, b)), d2 = len(sub(c, a)), d3 = len(sub(b, c));
-  float e;
-  if (d1 > d2 && d1 > d3) e = d1 - (d2 + d3);
-  else if (d3 > d1 && d3 > d2) e = d3 - (d1 + d2);
-  else if (d2 > d1 && d2 > d3) e = d2 - (d1 + d3);
-  else return false;
-  return std::fabs(e) < 0.0001f;
-}
 
 float get_f32(const std::vector<uint8_t> &b, size_t at) {
   uint32_t u = (uint32_t)b[at] | (uint32_t)b[at + 1] << 8 | (uint32_t)b[at + 2] << 16 | (uint32_t)b[at + 3] << 24;
@@ -72,13 +64,18 @@ bool load_level_blocks(const std::string &bd1_path, LevelBlocks *out) {
   out->planes.clear();
   for (int i = 0; i < n && 312 + (size_t)(i + 1) * 316 <= b.size(); i++) {
     size_t at = 312 + (size_t)i * 316;
+    // The corners in file units for the game's collinearity rule, in world units for
+    // the planes (the normal's direction does not depend on the scale).
+    Vec3 raw[8];
     V c[8];
-    for (int k = 0; k < 8; k++)
-      c[k] = {get_f32(b, at + 4 * k) * 0.1f, get_f32(b, at + 32 + 4 * k) * 0.1f, get_f32(b, at + 64 + 4 * k) * 0.1f};
+    for (int k = 0; k < 8; k++) {
+      raw[k] = {get_f32(b, at + 4 * k), get_f32(b, at + 32 + 4 * k), get_f32(b, at + 64 + 4 * k)};
+      c[k] = {raw[k].x * 0.1f, raw[k].y * 0.1f, raw[k].z * 0.1f};
+    }
     for (int fc = 0; fc < 6; fc++) {
       const int *t = face_corners[fc];
       V a = c[t[3]], bb = c[t[2]], cc = c[t[1]];
-      if (collinear(a, bb, cc)) {
+      if (vec3_collinear(raw[t[3]], raw[t[2]], raw[t[1]])) {
         a = c[t[2]];
         bb = c[t[1]];
         cc = c[t[0]];

@@ -13,7 +13,10 @@
 
 namespace {
 
-enum { UNNAMED_LABEL = -1, MAX_POINTS = 256, MAX_TEXTS = 16, TEXT_LIMIT = 72 };
+// The game reads each line of the .msg into a slot of 73 bytes with its terminating zero,
+// so a line and the "\n" written after it may take 72: a longer line would spill its line
+// end into the next slot and move every later message one down.
+enum { UNNAMED_LABEL = -1, MAX_POINTS = 256, MAX_TEXTS = 16, TEXT_LIMIT = 71 };
 
 struct Ref {
   std::string name;  // empty: none
@@ -264,7 +267,7 @@ bool compile_points(const std::string &source, const std::string &source_name,
       if (!p.word(&name, "text name") || !p.word(&line, "text")) return false;
       if (p.more()) return p.fail("unknown word '" + p.peek() + "' after the text");
       if (texts.size() >= MAX_TEXTS) return p.fail("more than 16 message lines");
-      if (line.size() > TEXT_LIMIT) return p.fail("message line longer than 72 characters");
+      if (line.size() > TEXT_LIMIT) return p.fail("message line longer than " + std::to_string(TEXT_LIMIT) + " characters");
       if (line.find('\n') != std::string::npos) return p.fail("message line with a line break");
       for (const auto &t : texts)
         if (t.first == name) return p.fail("text '" + name + "' defined twice");

@@ -19,7 +19,7 @@
 //   clear_action NAME point NAME next NAME       wait_destroyed NAME object NAME next NAME
 //   wait_time NAME seconds S next NAME           join_team NAME person NAME next NAME
 //   message NAME text NAME next NAME             (text: a line defined with `text`)
-//   text NAME "a line of the message file"       (at most 16, in order)
+//   text NAME "a line of the message file"       (at most 16, in order; 71 bytes each)
 //
 // `start C` (0, 1 or 2) makes the event the first of objective chain C. Names may be used
 // before they are defined. Errors name the line: "yard.pts:12: unknown name 'gate'".

@@ -46,6 +46,7 @@
 #include "briefing.h"
 #include "checks.h"
 #include "points.h"
+#include "world/vec3.h"
 
 namespace {
 
@@ -93,22 +94,11 @@ float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec corner(const Block &b, int k) { return {b.x[k], b.y[k], b.z[k]}; }
 
 // The game's face normal: (t2 - t3) x (t1 - t2), from t2, t1, t0 when t3, t2, t1 are
-// collinear, normalised; zero when the face has no area.
-bool collinear(Vec a, Vec b, Vec c) {
-  float d1 = length(sub(a, b)), d2 = length(sub(c, a)), d3 = length(sub(b, c));
-  float e;
-  if (d1 > d2 && d1 > d3) e = d1 - (d2 + d3);
-  else if (d3 > d1 && d3 > d2) e = d3 - (d1 + d2);
-  else if (d2 > d1 && d2 > d3) e = d2 - (d1 + d3);
-  else if (d1 >= d3) e = d1 - (d2 + d3);
-  else e = d3 - (d1 + d2);
-  return std::fabs(e) < 0.0001f;
-}
-
+// collinear by the game's own rule, normalised; zero when the face has no area.
 Vec face_normal(const Block &blk, int f) {
   const int *t = face_corners[f];
   Vec a = corner(blk, t[3]), b = corner(blk, t[2]), c = corner(blk, t[1]);
-  if (collinear(a, b, c)) {
+  if (vec3_collinear(Vec3{a.x, a.y, a.z}, Vec3{b.x, b.y, b.z}, Vec3{c.x, c.y, c.z})) {
     a = corner(blk, t[2]);
     b = corner(blk, t[1]);
     c = corner(blk, t[0]);

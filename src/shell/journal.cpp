@@ -1,4 +1,4 @@
-#include "replay/replay_player.h"
+#include "shell/journal.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -15,11 +15,9 @@
 #include "combat/effects.h"
 #include "combat/human.h"
 #include "combat/weapons.h"
-#include "gfx/null/gfx_null.h"
 #include "missions/catalogue.h"
 #include "missions/mission.h"
 #include "missions/objectives.h"
-#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "shell/frame_loop.h"
@@ -49,6 +47,18 @@ bool parse_int(const std::string &s, long lo, long hi, long *out) {
   *out = v;
   return true;
 }
+
+std::string key_token(int vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, (char)vk);
+  for (const KeyName &k : key_names)
+    if (vk == k.vk) return k.name;
+  return std::to_string(vk);
+}
+
+// The bytes of config.dat that change what the game does with the same keys: the
+// bindings, the mouse sensitivity, blood (wall splats are simulated) and the mouse
+// inversion. The rest (window, sound, brightness, crosshair) stays the player's.
+bool rule_byte(int b) { return b <= 18 || b == 21 || b == 23; }
 
 int parse_key(const std::string &s) {
   if (s.size() == 1 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= '0' && s[0] <= '9')))
@@ -117,54 +127,6 @@ void hash_noise(Fnv &f, const NoiseEvent &n) {
   f(n.x); f(n.y); f(n.z); f(n.radius); f(n.source);
 }
 
-// What a fresh process starts with: the tables in static storage all zero. Some fields
-// rightly survive from one mission to the next within a run (a new person keeps the
-// weapon_kick its record held; the controller's target, post and last position of a
-// slot stay until written), so a replay must begin from the zeroed tables, not from what
-// an earlier replay in the same process left.
-void reset_program_globals() {
-  memset(humans, 0, sizeof humans);
-  memset(slide_timer, 0, sizeof slide_timer);
-  memset(noise_events, 0, sizeof noise_events);
-  memset(bullets, 0, sizeof bullets);
-  memset(particles, 0, sizeof particles);
-  memset(wall_splats, 0, sizeof wall_splats);
-  memset(projectiles, 0, sizeof projectiles);
-  memset(dropped_weapons, 0, sizeof dropped_weapons);
-  memset(placed_objects, 0, sizeof placed_objects);
-  memset(chain_timer, 0, sizeof chain_timer);
-  memset(ai_state, 0, sizeof ai_state);
-  memset(ai_target, 0, sizeof ai_target);
-  memset(ai_wait_count, 0, sizeof ai_wait_count);
-  memset(ai_return_count, 0, sizeof ai_return_count);
-  memset(ai_post_x, 0, sizeof ai_post_x);
-  memset(ai_post_z, 0, sizeof ai_post_z);
-  memset(ai_calm_count, 0, sizeof ai_calm_count);
-  memset(ai_last_x, 0, sizeof ai_last_x);
-  memset(ai_last_y, 0, sizeof ai_last_y);
-  memset(ai_last_z, 0, sizeof ai_last_z);
-  shots_fired = hits = head_shots = kills = 0;
-  pellet_hits = pellet_head_shots = 0;
-  mission_result = 0;
-  mission_frames = 0;
-  player_index = -1;
-  follow_index = -1;
-  zoom_on = 0;
-  mouse_dx = mouse_dy = 0;
-  memset(key_state, 0, sizeof key_state);
-  memset(prev_key_state, 0, sizeof prev_key_state);
-  frame_counter = 0;
-  running = 1;
-  last_frame_end = 0;
-  time_balance = 0;
-  frames_this_second = 0;
-  fps_stamp = 0;
-  fps = 0;
-  frames_drawn = 0;
-  show_addon_list = 0;
-  saved_scroll = 0;
-}
-
 }  // namespace
 
 bool parse_journal(const std::string &text, Journal *out, std::string *error) {
@@ -192,6 +154,14 @@ bool parse_journal(const std::string &text, Journal *out, std::string *error) {
       if (!parse_int(w[1], 0, MISSION_CATALOGUE_COUNT - 1, &v)) return fail("bad mission row");
       j.row = (int)v;
       have_header = true;
+    } else if (w[0] == "settings") {
+      if (w.size() != 2 || w[1].size() != 2 * SETTINGS_SIZE)
+        return fail("settings are 94 hex digits (the 47 bytes of config.dat)");
+      for (int b = 0; b < SETTINGS_SIZE; b++) {
+        if (!parse_int("0x" + w[1].substr(2 * b, 2), 0, 255, &v)) return fail("settings are hex digits");
+        j.settings[b] = (uint8_t)v;
+      }
+      j.has_settings = true;
     } else if (w[0] == "check") {
       if (w.size() != 3) return fail("a check is: check <frame> <checksum>");
       Check c;
@@ -202,6 +172,7 @@ bool parse_journal(const std::string &text, Journal *out, std::string *error) {
       c.expected = strtoull(w[2].c_str(), &end, 16);
       if (w[2].size() != 16 || errno != 0 || *end != 0) return fail("a checksum is 16 hex digits");
       c.line = n;
+      if (!j.checks.empty() && c.frame <= j.checks.back().frame) return fail("checks go in frame order");
       j.checks.push_back(c);
     } else {
       if (w.size() < 3) return fail("a frame line is <count> <x> <y> [key ...]");
@@ -307,60 +278,57 @@ std::string describe_state() {
   return text;
 }
 
-bool play_journal(const Journal &j, std::vector<uint64_t> *got, std::string *error,
-                  std::vector<std::string> *states) {
-  got->assign(j.checks.size(), 0);
-  if (states) states->assign(j.checks.size(), "");
-  headless_reset();
-  gfx_null_reset();
-  reset_program_globals();
-  if (!read_settings("config.dat")) {
-    *error = "no config.dat in the working folder";
-    return false;
-  }
-  create_main_window(1);
-  if (!init_game()) {
-    *error = "the game did not start";
-    return false;
-  }
-  vond_srand(j.seed);
+// What a fresh process starts with: the tables in static storage all zero. Some fields
+// rightly survive from one mission to the next within a run (a new person keeps the
+// weapon_kick its record held; the controller's target, post and last position of a
+// slot stay until written), so a replay must begin from the zeroed tables, not from what
+// an earlier replay in the same process left.
+void reset_program_globals() {
+  memset(humans, 0, sizeof humans);
+  memset(slide_timer, 0, sizeof slide_timer);
+  memset(noise_events, 0, sizeof noise_events);
+  memset(bullets, 0, sizeof bullets);
+  memset(particles, 0, sizeof particles);
+  memset(wall_splats, 0, sizeof wall_splats);
+  memset(projectiles, 0, sizeof projectiles);
+  memset(dropped_weapons, 0, sizeof dropped_weapons);
+  memset(placed_objects, 0, sizeof placed_objects);
+  memset(chain_timer, 0, sizeof chain_timer);
+  memset(ai_state, 0, sizeof ai_state);
+  memset(ai_target, 0, sizeof ai_target);
+  memset(ai_wait_count, 0, sizeof ai_wait_count);
+  memset(ai_return_count, 0, sizeof ai_return_count);
+  memset(ai_post_x, 0, sizeof ai_post_x);
+  memset(ai_post_z, 0, sizeof ai_post_z);
+  memset(ai_calm_count, 0, sizeof ai_calm_count);
+  memset(ai_last_x, 0, sizeof ai_last_x);
+  memset(ai_last_y, 0, sizeof ai_last_y);
+  memset(ai_last_z, 0, sizeof ai_last_z);
+  shots_fired = hits = head_shots = kills = 0;
+  pellet_hits = pellet_head_shots = 0;
+  mission_result = 0;
+  mission_frames = 0;
+  player_index = -1;
+  follow_index = -1;
+  zoom_on = 0;
+  mouse_dx = mouse_dy = 0;
+  memset(key_state, 0, sizeof key_state);
+  memset(prev_key_state, 0, sizeof prev_key_state);
+  frame_counter = 0;
+  running = 1;
+  last_frame_end = 0;
+  time_balance = 0;
+  frames_this_second = 0;
+  fps_stamp = 0;
+  fps = 0;
+  frames_drawn = 0;
   show_addon_list = 0;
-  hovered_item = j.row;
-  open_briefing();
-  if (game_mode != MODE_BRIEFING || !running) {
-    *error = "the briefing did not open";
-    shutdown_game();
-    return false;
-  }
-  const bool demo = j.row >= DEMO_FIRST_ROW;
-  bool handed_over = false;
-  int frame = 0;
-  for (const Span &s : j.spans) {
-    for (int r = 0; r < s.count; r++) {
-      headless_clear_keys();
-      for (int k = 0; k < s.key_count; k++) headless_set_key(s.keys[k], true);
-      headless_set_cursor_pos(s.x, s.y);
-      run_frame();
-      gfx_null_clear_calls();  // the null device keeps every draw; a long run would pile up
-      frame++;
-      if (demo && !handed_over && game_mode == MODE_MISSION) {
-        player_index = -1;
-        handed_over = true;
-      }
-      for (size_t c = 0; c < j.checks.size(); c++)
-        if (j.checks[c].frame == frame) {
-          (*got)[c] = simulation_checksum();
-          if (states) (*states)[c] = describe_state();
-        }
-    }
-  }
-  bool boxes = !headless_message_boxes().empty();
-  if (boxes)
-    *error = "error box: " + headless_message_boxes()[0].caption + ": " + headless_message_boxes()[0].text;
-  shutdown_game();
-  headless_timing().sleeps.clear();
-  return !boxes;
+  saved_scroll = 0;
+  first_person_view = 1;
+  last_view_mode = 0;
+  cam_yaw_offset = cam_pitch_offset = 0.0f;
 }
+
 
 std::vector<std::string> compare_checksums(const Journal &j, const std::vector<uint64_t> &got) {
   std::vector<std::string> out;
@@ -388,6 +356,125 @@ std::string with_checksums(const Journal &j, const std::vector<uint64_t> &got) {
   }
   std::string out;
   for (const std::string &l : lines) out += l + "\n";
+  return out;
+}
+
+bool begin_journal_run(const Journal &j, std::string *error) {
+  reset_program_globals();
+  start_title();
+  if (j.has_settings) {
+    uint8_t *bytes = reinterpret_cast<uint8_t *>(&settings);
+    for (int b = 0; b < SETTINGS_SIZE; b++)
+      if (rule_byte(b)) bytes[b] = j.settings[b];
+  }
+  vond_srand(j.seed);
+  show_addon_list = 0;
+  hovered_item = j.row;
+  open_briefing();
+  if (game_mode != MODE_BRIEFING || !running) {
+    *error = "the briefing of mission row " + std::to_string(j.row) + " did not open";
+    return false;
+  }
+  return true;
+}
+
+bool JournalPlayer::before_frame() {
+  while (span_ < j_.spans.size() && in_span_ >= j_.spans[span_].count) {
+    span_++;
+    in_span_ = 0;
+  }
+  if (span_ >= j_.spans.size()) return false;
+  const Span &s = j_.spans[span_];
+  uint8_t keys[256] = {};
+  for (int k = 0; k < s.key_count; k++) keys[s.keys[k]] = 0x80;
+  plat_script_input(keys, s.x, s.y);
+  in_span_++;
+  return true;
+}
+
+bool JournalPlayer::after_frame() {
+  frame_++;
+  if (j_.row >= DEMO_FIRST_ROW && !handed_over_ && game_mode == MODE_MISSION) {
+    player_index = -1;
+    handed_over_ = true;
+  }
+  bool same = true;
+  for (size_t c = got_.size(); c < j_.checks.size() && j_.checks[c].frame == frame_; c++) {
+    uint64_t sum = simulation_checksum();
+    got_.push_back(sum);
+    if (keep_states_) states_.push_back(describe_state());
+    if (sum != j_.checks[c].expected && mismatch_.empty()) {
+      char text[160];
+      snprintf(text, sizeof text, "frame %d: expected %016" PRIx64 ", got %016" PRIx64,
+               frame_, j_.checks[c].expected, sum);
+      mismatch_ = text;
+      same = false;
+    }
+  }
+  return same;
+}
+
+void JournalRecorder::begin(uint32_t seed, int row, const uint8_t settings_bytes[SETTINGS_SIZE]) {
+  j_ = Journal();
+  j_.seed = seed;
+  j_.row = row;
+  j_.has_settings = true;
+  memcpy(j_.settings, settings_bytes, SETTINGS_SIZE);
+  frames_ = 0;
+}
+
+void JournalRecorder::frame(const uint8_t keys[256], int x, int y) {
+  Span s;
+  s.count = 1;
+  s.x = x;
+  s.y = y;
+  for (int vk = 1; vk < 256 && s.key_count < JOURNAL_KEYS_MAX; vk++)
+    if (keys[vk] & 0x80) s.keys[s.key_count++] = (uint8_t)vk;
+  frames_++;
+  if (!j_.spans.empty()) {
+    Span &last = j_.spans.back();
+    // A check line ends a run: the frames after it start a new line.
+    bool checked = !j_.checks.empty() && j_.checks.back().frame == frames_ - 1;
+    if (!checked && last.x == x && last.y == y && last.key_count == s.key_count &&
+        memcmp(last.keys, s.keys, (size_t)s.key_count) == 0 && last.count < JOURNAL_FRAMES_MAX) {
+      last.count++;
+      return;
+    }
+  }
+  j_.spans.push_back(s);
+}
+
+void JournalRecorder::check(uint64_t sum) {
+  Check c;
+  c.frame = frames_;
+  c.expected = sum;
+  c.line = (int)j_.spans.size();  // the check comes after the span holding its frame
+  j_.checks.push_back(c);
+}
+
+std::string JournalRecorder::text() const {
+  std::string out = "# A demo recorded with vondpack --record. Frame lines: <count> <cursor x>\n"
+                    "# <cursor y> [held keys]; check lines: the checksum after that frame.\n";
+  char line[256];
+  snprintf(line, sizeof line, "%u %d\n", j_.seed, j_.row);
+  out += line;
+  out += "settings ";
+  for (int b = 0; b < SETTINGS_SIZE; b++) {
+    snprintf(line, sizeof line, "%02x", j_.settings[b]);
+    out += line;
+  }
+  out += "\n";
+  size_t c = 0;
+  for (size_t i = 0; i < j_.spans.size(); i++) {
+    const Span &s = j_.spans[i];
+    std::string l = std::to_string(s.count) + " " + std::to_string(s.x) + " " + std::to_string(s.y);
+    for (int k = 0; k < s.key_count; k++) l += " " + key_token(s.keys[k]);
+    out += l + "\n";
+    for (; c < j_.checks.size() && j_.checks[c].line == (int)i + 1; c++) {
+      snprintf(line, sizeof line, "check %d %016" PRIx64 "\n", j_.checks[c].frame, j_.checks[c].expected);
+      out += line;
+    }
+  }
   return out;
 }
 
