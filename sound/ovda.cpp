@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "clip_file.h"
 
 #define OVDA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -52,7 +55,10 @@ OVDA_EXPORT void DSend() {
 OVDA_EXPORT void DSload(const char *path, int slot) {
   if (!open || !path || slot < 0 || slot >= SLOTS) return;
   DSrelease(slot);
-  chunks[slot] = Mix_LoadWAV(path);
+  std::vector<uint8_t> bytes;
+  if (!read_clip(path, &bytes) || bytes.empty()) return;
+  fit_riff_lengths(bytes);
+  chunks[slot] = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
 }
 
 OVDA_EXPORT void DSplay(int slot, int volume, int) {

@@ -139,21 +139,7 @@ void empty_mission_tables() {
 
 }  // namespace
 
-bool addon_path_allowed(const char *path) {
-  if (!path || !path[0]) return false;
-  if (path[0] == '/' || path[0] == '\\') return false;
-  if (path[1] == ':') return false;  // a drive letter
-  // Every part between separators: ".." would climb out of the working folder.
-  const char *part = path;
-  for (const char *p = path;; p++) {
-    if (*p == '/' || *p == '\\' || *p == 0) {
-      if (p - part == 2 && part[0] == '.' && part[1] == '.') return false;
-      if (*p == 0) break;
-      part = p + 1;
-    }
-  }
-  return true;
-}
+bool addon_path_allowed(const char *path) { return plat_path_stays_inside(path); }
 
 bool split_level_path(const char *path, char *folder, size_t folder_size, char *file,
                       size_t file_size) {

@@ -100,9 +100,14 @@ void plat_list_files(const char *folder, const char *suffix,
                      void (*callback)(const char *name, void *context), void *context);
 
 // Opens a data file. '\' works as a separator, and a path that does not exist as
-// written is looked up part by part without regard to case.
+// written is looked up part by part without regard to case. For reading, only plain
+// files open: a device, fifo or folder named by a data file could block or never end.
 FILE *plat_fopen(const char *path, const char *mode);
 // The same lookup for a library that opens a file itself: writes the path of an
 // existing file as it is on disk into out. False, with out empty, when no file matches
 // or its path does not fit.
 bool plat_find_file(const char *path, char *out, size_t out_size);
+
+// A relative path that stays below the folder it is taken from: not empty, no root, no
+// drive letter and no ".." part ('/' and '\' both separate).
+bool plat_path_stays_inside(const char *path);

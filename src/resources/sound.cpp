@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "base/settings.h"
 #include "base/view.h"
 #include "platform/ovda.h"
@@ -60,12 +62,20 @@ void stop_sound_library() {
 
 // The library opens the clip itself, so it gets the path as it is on disk: clips named
 // the Windows way ('\', any letter case) play like the textures named beside them. A
-// clip that is not there empties its slot, as a failed load in the library would.
+// clip that is not there, or is no plain file of a size a clip can have (a device, a
+// fifo, a huge file named by an add-on), empties its slot, as a failed load in the
+// library would: reading it could block or exhaust memory.
+enum : long long { SOUND_FILE_MAX = 32ll << 20 };
+
 void sound_load(const char *path, int slot) {
   if (!settings.sound_enabled || !ds_load) return;
   char found[1024];
-  if (plat_find_file(path, found, sizeof found)) ds_load(found, slot);
-  else if (ds_release) ds_release(slot);
+  struct stat st;
+  if (plat_find_file(path, found, sizeof found) && stat(found, &st) == 0 &&
+      (long long)st.st_size <= SOUND_FILE_MAX)
+    ds_load(found, slot);
+  else if (ds_release)
+    ds_release(slot);
 }
 
 void sound_release(int slot) {
@@ -76,6 +86,7 @@ void play_sound_at(float x, float y, float z, int clip, int8_t loudness) {
   if (!settings.sound_enabled || !ds_play) return;
   float dx = x - camera_pos[0], dy = y - camera_pos[1], dz = z - camera_pos[2];
   float d = 3.0f * sqrtf(dx * dx + dy * dy + dz * dz);
-  if ((int)d >= 100) return;
+  // Written so that a distance that is not a number, or too far for an int, is silent.
+  if (!(d < 100.0f)) return;
   ds_play(clip, (int)((100.0f - d) * loudness * 0.01f), 0);
 }

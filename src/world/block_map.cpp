@@ -42,6 +42,23 @@ static float read_f32(const uint8_t *p) {
   return f;
 }
 
+// Far beyond any map, yet small enough that the geometry's sums and squares stay
+// finite (file units).
+static const float MAP_COORD_LIMIT = 1.0e6f;
+
+// A block with a number that is not finite, or a corner far outside any map, would
+// poison the zone split and every test against it: such a record counts as absent.
+static bool block_numbers_sane(const MapBlock &b) {
+  for (int i = 0; i < 8; i++) {
+    const float c[3] = {b.vertex_x[i], b.vertex_y[i], b.vertex_z[i]};
+    for (float v : c)
+      if (!std::isfinite(v) || std::fabs(v) > MAP_COORD_LIMIT) return false;
+  }
+  for (int i = 0; i < 24; i++)
+    if (!std::isfinite(b.tex_u[i]) || !std::isfinite(b.tex_v[i])) return false;
+  return true;
+}
+
 static void parse_block(const uint8_t *p, MapBlock *b) {
   for (int i = 0; i < 8; i++) b->vertex_x[i] = read_f32(p + 4 * i);
   for (int i = 0; i < 8; i++) b->vertex_y[i] = read_f32(p + 32 + 4 * i);
@@ -84,23 +101,34 @@ void load_block_map(const char *folder, const char *file_name) {
   if (count < 0) count = 0;  // not a count at all: no blocks
   if (count > BLOCK_COUNT) count = BLOCK_COUNT;
 
-  int read = 0;
+  int read = 0, kept = 0;
   uint8_t record[BLOCK_RECORD_SIZE];
   while (read < count && std::fread(record, 1, sizeof record, file) == sizeof record) {
-    parse_block(record, &blocks[read]);
+    parse_block(record, &blocks[kept]);
     read++;
+    if (block_numbers_sane(blocks[kept])) kept++;
   }
-  block_count = read;
+  block_count = kept;
   std::fclose(file);
 
   load_block_textures(folder);
   build_block_geometry();
 }
 
+// The names come from the map file, which may be an add-on's: a name that would leave
+// the map's folder (root, drive, "..") leaves its slot without a texture.
 void load_block_textures(const char *folder) {
   for (int i = 0; i < BLOCK_TEXTURE_COUNT; i++) {
+    char name[BLOCK_TEXTURE_NAME_SIZE + 1];
+    size_t len = strnlen(block_texture_name[i], BLOCK_TEXTURE_NAME_SIZE);
+    std::memcpy(name, block_texture_name[i], len);
+    name[len] = 0;
+    if (!plat_path_stays_inside(name)) {
+      block_texture[i] = nullptr;
+      continue;
+    }
     char path[1024];
-    join_path(path, sizeof path, folder, block_texture_name[i], BLOCK_TEXTURE_NAME_SIZE);
+    join_path(path, sizeof path, folder, name, sizeof name);
     block_texture[i] = block_upload_texture(i, path);
   }
 }

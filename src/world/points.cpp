@@ -88,6 +88,17 @@ int16_t resolve(int16_t v) {
   return v;
 }
 
+// A point whose position or heading is not finite, or lies far outside any map, would
+// put whoever stands there (and the camera) at nowhere for the whole mission: such a
+// record counts as absent. The limit is in file units, as in the block map.
+bool point_numbers_sane(const uint8_t *rec) {
+  for (int i = 0; i < 4; i++) {
+    float v = read_f32(rec + 4 * i);
+    if (!std::isfinite(v) || std::fabs(v) > 1.0e6f) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void load_point_file(const char *folder, const char *file_name) {
@@ -107,7 +118,8 @@ void load_point_file(const char *folder, const char *file_name) {
   // Only whole records count: a file shorter than its count promises keeps what it has.
   int n = 0;
   uint8_t rec[20];
-  while (n < count && fread(rec, 1, sizeof rec, f) == sizeof rec) {
+  for (int read = 0; read < count && fread(rec, 1, sizeof rec, f) == sizeof rec; read++) {
+    if (!point_numbers_sane(rec)) continue;
     MapPoint &p = points[n];
     p.x = read_f32(rec) * 0.1f;
     p.y = read_f32(rec + 4) * 0.1f;

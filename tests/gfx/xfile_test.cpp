@@ -75,9 +75,30 @@ TEST(XFile, FewerMaterialIndexesThanFacesRepeatTheLast) {
   ASSERT_TRUE(parse("xof 0302txt 0032\nMesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 3; 3;0,1,2;, 3;0,2,1;, 3;1,2,0;;"
                     " MeshMaterialList { 2; 1; 1;; Material {1;1;1;1;; 0; 0;0;0;; 0;0;0;;} Material {1;1;1;1;; 0; 0;0;0;; 0;0;0;;} } }",
                     &m));
-  ASSERT_EQ(m.subsets.size(), 2u);
-  EXPECT_TRUE(m.subsets[0].empty());
-  EXPECT_EQ(m.subsets[1].size(), 9u);
+  // Material 0 has no face: no subset is made for it.
+  ASSERT_EQ(m.subsets.size(), 1u);
+  EXPECT_EQ(m.subsets[0].size(), 9u);
+}
+
+// Counts are bounded by what the rest of the file can hold: a 56-byte file declaring
+// 4,194,304 materials (once 4.2 million empty subsets, 194 MB), and vertex, face and
+// index counts far past the file's end, leave the slot empty without sizing anything.
+TEST(XFile, CountsTheFileCannotHoldAreRefused) {
+  const std::string materials = "xof 0302txt 0032\nMesh{0;0;MeshMaterialList{4194304;0;;}}";
+  ASSERT_EQ(materials.size(), 56u);
+  GfxMeshData m;
+  EXPECT_FALSE(gfx_parse_x(materials.data(), materials.size(), &m));
+  EXPECT_TRUE(m.subsets.empty());
+  const char *const texts[] = {
+    "xof 0302txt 0032\nMesh{4000000;0;0;0;;0;}",
+    "xof 0302txt 0032\nMesh{1;0;0;0;;4000000;3;0,0,0;;}",
+    "xof 0302txt 0032\nMesh{1;0;0;0;;1;3;0,0,0;;MeshMaterialList{1;4000000;0;;}}",
+    "xof 0302txt 0032\nMesh{1;0;0;0;;1;3;0,0,0;;MeshTextureCoords{4000000;0;0;;}}",
+  };
+  for (const char *t : texts) EXPECT_FALSE(parse(t, &m)) << t;
+  // The same count that a file does hold still loads.
+  ASSERT_TRUE(parse("xof 0302txt 0032\nMesh{1;0;0;0;;1;3;0,0,0;;MeshMaterialList{3;1;2;;}}", &m));
+  ASSERT_EQ(m.subsets.size(), 1u);
 }
 
 TEST(XFile, BadFacesAreLeftOutAndBrokenFilesRefused) {

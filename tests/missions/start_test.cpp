@@ -2,7 +2,11 @@
 // reset, the level's files found (built-in row or add-on paths), the sky and the people.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "base/random.h"
@@ -15,6 +19,7 @@
 #include "platform/platform.h"
 #include "player/camera.h"
 #include "world/block_map.h"
+#include "world/collision.h"
 #include "world/points.h"
 #include "world/points_fixture.h"
 #include "world/world_fixture.h"
@@ -225,3 +230,70 @@ TEST_F(MissionStart, RestartRebuildsTheSameLevel) {
 }
 
 }  // namespace
+
+// An add-on's names never reach outside the game folder, and only plain files are read.
+// The map's texture names once opened /dev/zero (each read grew to the 256 MB cap),
+// blocked on /dev/stdin and read /etc/passwd; a map path naming a device is refused.
+TEST_F(MissionStart, AddonNamesThatLeaveTheFolderOrNameNoPlainFileLoadNothing) {
+  file("maps/my/wall.bmp", picture(4));
+  ASSERT_EQ(mkdir("maps/my/folder.bmp", 0755), 0);
+  ASSERT_EQ(mkfifo("maps/my/pipe.bmp", 0644), 0);
+  file("maps/my/level.bd1",
+       bd1_bytes({"../../../../../../../dev/zero", "/dev/stdin", "..\\..\\etc\\passwd", "c:\\x.bmp",
+                  "folder.bmp", "pipe.bmp", "wall.bmp"},
+                 1, {box_block(-10, -1, -10, 10, 0, 10)}));
+  file("maps/my/level.pd1", points_test::encode(LEVEL));
+  show_addon_list = 1;
+  snprintf(addon_map_path, sizeof addon_map_path, "maps\\my\\level.bd1");
+  snprintf(addon_point_path, sizeof addon_point_path, "maps\\my\\level.pd1");
+  start_mission(0);
+  EXPECT_TRUE(headless_message_boxes().empty());
+  EXPECT_EQ(block_count, 1);
+  for (int slot = 0; slot < 6; slot++) EXPECT_EQ(slot_width(slot), 0) << "slot " << slot;
+  EXPECT_EQ(slot_width(6), 4) << "a plain file beside the map still loads";
+
+  // The map itself named as a device or a fifo: refused like a missing file.
+  for (const char *map : {"/dev/zero", "maps\\my\\pipe.bmp", "maps\\my\\folder.bmp"}) {
+    headless_reset();
+    running = 1;
+    snprintf(addon_map_path, sizeof addon_map_path, "%s", map);
+    start_mission(0);
+    EXPECT_EQ(mission_test::box_texts(), std::vector<std::string>{"block vond open failed"}) << map;
+  }
+}
+
+// A block or a point with a number that is not finite (or far outside any map) is
+// absent. One NaN corner once made the zone split NaN, so that every segment hit at
+// (nan, nan, nan); a NaN point left the player at NaN for the whole mission.
+TEST_F(MissionStart, BlocksAndPointsWithNonFiniteNumbersAreAbsent) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  MapBlock floor = box_block(-10, -1, -10, 10, 0, 10);
+  MapBlock bad_corner = box_block(20, 0, 20, 30, 10, 30), bad_far = bad_corner, bad_uv = bad_corner;
+  bad_corner.vertex_x[0] = nan;
+  bad_far.vertex_z[3] = 3.0e7f;
+  bad_uv.tex_u[5] = inf;
+  std::vector<RawPoint> pts = LEVEL;
+  pts.insert(pts.begin() + 2, RawPoint{nan, 5, 10, 0, 1, 10, -1, 0});   // a second player, at NaN
+  pts.insert(pts.begin() + 2, RawPoint{10, 5, 10, inf, 1, 11, -1, 0});  // an enemy facing inf
+  pts.insert(pts.begin() + 2, RawPoint{10, -4.0e7f, 10, 0, 2, 1, 60, 0});
+  file("maps/my/level.bd1", bd1_bytes({}, 4, {bad_corner, floor, bad_far, bad_uv}));
+  file("maps/my/level.pd1", points_test::encode(pts));
+  show_addon_list = 1;
+  snprintf(addon_map_path, sizeof addon_map_path, "maps\\my\\level.bd1");
+  snprintf(addon_point_path, sizeof addon_point_path, "maps\\my\\level.pd1");
+  start_mission(0);
+  EXPECT_TRUE(headless_message_boxes().empty());
+  ASSERT_EQ(block_count, 1);
+  EXPECT_EQ(blocks[0].vertex_x[0], floor.vertex_x[0]);
+  EXPECT_TRUE(std::isfinite(zone_split_x) && std::isfinite(zone_split_z));
+  EXPECT_EQ(point_count, (int)LEVEL.size());
+  EXPECT_EQ(count_humans(), 2);
+  for (const Human &h : humans)
+    if (h.state != HUMAN_FREE) {
+      EXPECT_TRUE(std::isfinite(h.pos_x) && std::isfinite(h.yaw));
+    }
+  // Open air above the floor is open, and a segment through it hits nothing.
+  EXPECT_FALSE(point_in_blocks(0.0f, 2.0f, 0.0f));
+  EXPECT_FALSE(segment_blocked(Vec3{-0.5f, 2.0f, -0.5f}, Vec3{0.5f, 2.0f, 0.5f}));
+}

@@ -60,6 +60,26 @@ TEST(PlaySoundAt, VolumeFallsWithDistanceAndStopsAt100) {
   }
 }
 
+// Positions from a damaged level or a NaN camera: silence, never a float-to-int
+// conversion out of range (the sanitizer build reported one for NaN).
+TEST(PlaySoundAt, PositionsThatAreNoNumberOrTooFarAreSilent) {
+  start_recording_library(1);
+  const float nan = std::nanf(""), inf = INFINITY;
+  const float at[][3] = {{nan, 0, 0}, {0, inf, 0}, {0, 0, -inf}, {1e30f, 0, 0}, {-3e38f, 3e38f, 0}};
+  for (const auto &p : at) play_sound_at(p[0], p[1], p[2], 6, 100);
+  camera_pos[0] = nan;
+  play_sound_at(1, 2, 3, 6, 100);
+  EXPECT_TRUE(headless_sound_calls().empty());
+}
+
+// A clip name that exists but is no plain file (an add-on may name a device or a fifo)
+// is never handed to the library, which would read it until memory or patience ends.
+TEST(PlaySoundAt, OnlyPlainFilesReachTheLibrary) {
+  start_recording_library(1);
+  for (const char *path : {"/dev/zero", "/dev/stdin", "/tmp"}) sound_load(path, 14);
+  for (const HeadlessSoundCall &c : headless_sound_calls()) EXPECT_NE(c.entry, "DSload") << c.path;
+}
+
 TEST(PlaySoundAt, SilentGameCallsOnlyRelease) {
   start_recording_library(0);
   play_sound_at(1, 2, 3, 0, 100);

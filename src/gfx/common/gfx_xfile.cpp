@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "gfx/common/gfx_common.h"
@@ -179,8 +180,26 @@ struct Reader {
   bool count(int64_t *out, int64_t max) {
     double v;
     if (!number(&v)) return false;
-    if (v < 0 || v > (double)max || v != (double)(int64_t)v) { failed = true; return false; }
+    // Written so that a NaN (a binary float where a count belongs) fails the test too.
+    if (!(v >= 0 && v <= (double)max) || v != (double)(int64_t)v) { failed = true; return false; }
     *out = (int64_t)v;
+    return true;
+  }
+
+  // At most how many numbers the rest of the file can still hold (the current token
+  // included): a text number takes a character and a separator, a binary one four bytes.
+  int64_t numbers_left() const {
+    int64_t current = kind == TOK_WORD ? 1 : 0;
+    int64_t decoded = (int64_t)(pending.size() - pending_at);
+    int64_t bytes = end - p;
+    return current + decoded + (binary ? bytes / 4 : (bytes + 1) / 2);
+  }
+
+  // A count of items that each take at least `numbers_each` numbers: one the rest of the
+  // file cannot satisfy fails the load before anything is sized by it.
+  bool count_of(int64_t *out, int64_t max, int64_t numbers_each) {
+    if (!count(out, max)) return false;
+    if (*out > 0 && *out > numbers_left() / numbers_each) { failed = true; return false; }
     return true;
   }
 
@@ -198,7 +217,6 @@ struct Reader {
 
 struct Builder {
   GfxMeshData *out = nullptr;
-  int subset_base = 0;
   int meshes = 0;
 };
 
@@ -220,7 +238,7 @@ bool open_object(Reader &r) {
 
 void read_mesh(Reader &r, Builder &b, const GfxMatrix &transform) {
   int64_t vertex_count;
-  if (!r.count(&vertex_count, MAX_COUNT)) return;
+  if (!r.count_of(&vertex_count, MAX_COUNT, 3)) return;
   std::vector<GfxVertexPT> verts((size_t)vertex_count);
   for (GfxVertexPT &v : verts) {
     GfxVec3 pos;
@@ -229,11 +247,11 @@ void read_mesh(Reader &r, Builder &b, const GfxMatrix &transform) {
     v = {pos.x, pos.y, pos.z, 0.0f, 0.0f};
   }
   int64_t face_count;
-  if (!r.count(&face_count, MAX_COUNT)) return;
+  if (!r.count_of(&face_count, MAX_COUNT, 1)) return;
   std::vector<std::vector<uint32_t>> faces((size_t)face_count);
   for (auto &face : faces) {
     int64_t corners;
-    if (!r.count(&corners, MAX_FACE_CORNERS)) return;
+    if (!r.count_of(&corners, MAX_FACE_CORNERS, 1)) return;
     face.resize((size_t)corners);
     for (uint32_t &i : face) {
       int64_t idx;
@@ -241,7 +259,7 @@ void read_mesh(Reader &r, Builder &b, const GfxMatrix &transform) {
       i = (uint32_t)idx;
     }
   }
-  int material_count = 0;
+  int64_t material_count = 0;
   std::vector<uint32_t> face_material;
   while (!r.failed && r.kind != TOK_CLOSE && r.kind != TOK_END) {
     if (r.kind == TOK_OPEN) {  // a reference to an object defined elsewhere
@@ -254,18 +272,20 @@ void read_mesh(Reader &r, Builder &b, const GfxMatrix &transform) {
     if (!open_object(r)) return;
     if (type == "MeshMaterialList") {
       int64_t materials, indexes;
-      if (!r.count(&materials, MAX_COUNT) || !r.count(&indexes, MAX_COUNT)) return;
+      // Each material is an object or a reference of its own, so it needs more than a
+      // number's room; indexes are numbers.
+      if (!r.count_of(&materials, MAX_COUNT, 1) || !r.count_of(&indexes, MAX_COUNT, 1)) return;
       face_material.resize((size_t)indexes);
       for (uint32_t &m : face_material) {
         int64_t v;
         if (!r.count(&v, 0xFFFFFFFFll)) return;
         m = (uint32_t)v;
       }
-      material_count = (int)materials;
+      material_count = materials;
       r.skip_block();  // the materials themselves
     } else if (type == "MeshTextureCoords") {
       int64_t n;
-      if (!r.count(&n, MAX_COUNT)) return;
+      if (!r.count_of(&n, MAX_COUNT, 2)) return;
       for (int64_t i = 0; i < n; i++) {
         float u, v;
         if (!r.real(&u) || !r.real(&v)) return;
@@ -282,27 +302,28 @@ void read_mesh(Reader &r, Builder &b, const GfxMatrix &transform) {
   if (r.kind != TOK_CLOSE) { r.failed = true; return; }
   r.next();
 
-  // A mesh without materials draws as one subset.
-  int subsets = material_count > 0 ? material_count : 1;
+  // A mesh without materials draws as one subset. Subsets are made only for materials
+  // some face uses (a count alone allocates nothing), in the order of the materials.
+  int64_t subsets = material_count > 0 ? material_count : 1;
   uint32_t base = (uint32_t)b.out->vertices.size();
   b.out->vertices.insert(b.out->vertices.end(), verts.begin(), verts.end());
-  if (b.out->subsets.size() < (size_t)(b.subset_base + subsets)) b.out->subsets.resize((size_t)(b.subset_base + subsets));
+  std::map<uint32_t, std::vector<uint32_t>> used;
   for (size_t f = 0; f < faces.size(); f++) {
     const std::vector<uint32_t> &face = faces[f];
     // Fewer material indexes than faces: the last one holds for the rest.
     uint32_t m = face_material.empty() ? 0 : face_material[f < face_material.size() ? f : face_material.size() - 1];
-    if (m >= (uint32_t)subsets || face.size() < 3) continue;
+    if (m >= (uint64_t)subsets || face.size() < 3) continue;
     bool in_range = true;
-    for (uint32_t i : face) in_range = in_range && i < (uint32_t)vertex_count;
+    for (uint32_t i : face) in_range = in_range && i < (uint64_t)vertex_count;
     if (!in_range) continue;  // a face naming a missing vertex is left out
-    std::vector<uint32_t> &dst = b.out->subsets[(size_t)(b.subset_base + (int)m)];
+    std::vector<uint32_t> &dst = used[m];
     for (size_t k = 1; k + 1 < face.size(); k++) {
       dst.push_back(base + face[0]);
       dst.push_back(base + face[k]);
       dst.push_back(base + face[k + 1]);
     }
   }
-  b.subset_base += subsets;
+  for (auto &entry : used) b.out->subsets.push_back(std::move(entry.second));
   b.meshes++;
 }
 

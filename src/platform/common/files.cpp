@@ -3,9 +3,11 @@
 #include "platform/platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <string.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -52,6 +54,22 @@ std::string resolve_case(const std::string &path) {
   return done;
 }
 
+// Opening without waiting (a fifo with no writer would block in open itself), then
+// keeping the stream only when it is a plain file.
+FILE *open_plain_file(const std::string &path, const char *mode) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE *f = fdopen(fd, mode);
+  if (!f) close(fd);
+  return f;
+}
+
 // '\' as the separator it is on Windows.
 std::string with_slashes(const char *path) {
   std::string p(path);
@@ -65,12 +83,27 @@ std::string with_slashes(const char *path) {
 FILE *plat_fopen(const char *path, const char *mode) {
   if (!path || !mode) return nullptr;
   std::string p = with_slashes(path);
-  if (FILE *f = fopen(p.c_str(), mode)) return f;
-  bool writing = mode[0] == 'w' || mode[0] == 'a';
-  if (writing) return nullptr;
+  bool writing = mode[0] == 'w' || mode[0] == 'a' || strchr(mode, '+');
+  if (writing) return fopen(p.c_str(), mode);
+  if (FILE *f = open_plain_file(p, mode)) return f;
   std::string real = resolve_case(p);
   if (real.empty()) return nullptr;
-  return fopen(real.c_str(), mode);
+  return open_plain_file(real, mode);
+}
+
+bool plat_path_stays_inside(const char *path) {
+  if (!path || !path[0]) return false;
+  if (path[0] == '/' || path[0] == '\\') return false;
+  if (path[1] == ':') return false;  // a drive letter
+  const char *part = path;
+  for (const char *p = path;; p++) {
+    if (*p == '/' || *p == '\\' || *p == 0) {
+      if (p - part == 2 && part[0] == '.' && part[1] == '.') return false;
+      if (*p == 0) break;
+      part = p + 1;
+    }
+  }
+  return true;
 }
 
 bool plat_find_file(const char *path, char *out, size_t out_size) {
