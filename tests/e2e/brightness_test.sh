@@ -39,7 +39,7 @@ shoot() {
   for f in "$game"/*; do [ "$(basename "$f")" = config.dat ] || ln -s "$f" "$dir/"; done
   cp "$game/config.dat" "$dir/config.dat"
   printf "\\x$(printf %02x "$b")" | dd of="$dir/config.dat" bs=1 seek=22 conv=notrunc status=none
-  (cd "$dir" && exec ./vondpack >"$work/game$b.log" 2>&1) & pid=$!
+  (cd "$dir" && exec ./vondpack --data "$dir" >"$work/game$b.log" 2>&1) & pid=$!
   for _ in $(seq 300); do
     wid=$(xdotool search --name '^  VONDpack  $' 2>/dev/null | head -1)
     [ -n "$wid" ] && break

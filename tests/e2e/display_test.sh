@@ -16,7 +16,7 @@ if [ "${2:-}" = "--under-xvfb" ]; then
   cd "$work"
 
   start_game() {  # sets pid and wid
-    ./vondpack 2>>stderr.txt & pid=$!
+    ./vondpack --data "$work" 2>>stderr.txt & pid=$!
     wid=""
     for _ in $(seq 150); do
       wid=$(xdotool search --name '^  VONDpack  $' 2>/dev/null | head -1)
@@ -93,7 +93,7 @@ if [ "${2:-}" = "--under-xvfb" ]; then
   [ "${b[19]}" = 0 ] || fail "full-screen byte is ${b[19]} after going back to the window"
 
   # 5. Wide: the same 1600 x 900 window (kept from the last run) is filled edge to edge.
-  ./vondconfig set wide on >/dev/null || fail "vondconfig set wide on"
+  ./vondconfig --file config.dat set wide on >/dev/null || fail "vondconfig set wide on"
   start_game
   [ "$(size_of)" = 1600x900 ] || fail "the kept size was not used: $(size_of)"
   shoot wide_1600x900
@@ -111,9 +111,9 @@ if [ "${2:-}" = "--under-xvfb" ]; then
   stop_game "kept full screen"
 
   # 6. Sharp, in a window again: 4:3 with bars like classic.
-  ./vondconfig set wide off >/dev/null
-  ./vondconfig set fullscreen off >/dev/null
-  ./vondconfig set display_mode sharp >/dev/null || fail "vondconfig set display_mode sharp"
+  ./vondconfig --file config.dat set wide off >/dev/null
+  ./vondconfig --file config.dat set fullscreen off >/dev/null
+  ./vondconfig --file config.dat set display_mode sharp >/dev/null || fail "vondconfig set display_mode sharp"
   start_game
   xdotool windowsize "$wid" 1600 900
   shoot sharp_1600x900
@@ -127,7 +127,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 ln -s "$game/vondpack" "$game/ovda.so" "$game/vond" "$game/addon" "$work/"
 cp "$game/vondconfig" "$work/"
-(cd "$work" && ./vondconfig --default) || fail "vondconfig --default"
+(cd "$work" && ./vondconfig --file config.dat --default) || fail "vondconfig --default"
 mkdir "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$game" --under-xvfb "$work" || failures=$((failures + 1))
